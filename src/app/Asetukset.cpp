@@ -1,0 +1,81 @@
+#include "app/Asetukset.h"
+
+#include <QStringList>
+#include <limits>
+
+#include "app/Yleiset.h"
+
+namespace {
+
+struct Avain {
+  const char16_t* nimi;
+  qint16 Asetukset::*arvo;  // null for Merkkikoko
+};
+
+const Avain kAvaimet[] = {
+    {u"NäpHarjKirjoitusvirheestäMerkkiääni", &Asetukset::NäpHarjKirjoitusvirheestäMerkkiääni},
+    {u"NäppäimistöNäkyvillä", &Asetukset::NäppäimistöNäkyvillä},
+    {u"NäppäimistössäNäppäinrajat", &Asetukset::NäppäimistössäNäppäinrajat},
+    {u"NäytetäänKäsKirjain", &Asetukset::NäytetäänKäsKirjain},
+    {u"RivinLopetusVälilyönnillä", &Asetukset::RivinLopetusVälilyönnillä},
+    {u"Merkkikoko", nullptr},
+    {u"RivimääräRuudussa", &Asetukset::RivimääräRuudussa},
+    {u"RivimääräRuudussaTeksteissä", &Asetukset::RivimääräRuudussaTeksteissä},
+    {u"TekstiKirjoitusKorjausnäppäin", &Asetukset::TekstiKirjoitusKorjausnäppäin},
+    {u"NopeustestissaKuluvaAika", &Asetukset::NopeustestissaKuluvaAika},
+};
+
+}  // namespace
+
+Asetukset Asetukset::oletukset() {
+  Asetukset a;
+  a.NäpHarjKirjoitusvirheestäMerkkiääni = -1;
+  a.NäppäimistöNäkyvillä = -1;
+  a.NäppäimistössäNäppäinrajat = -1;
+  a.NäytetäänKäsKirjain = 0;
+  a.RivinLopetusVälilyönnillä = -1;
+  a.Merkkikoko = 12;
+  a.RivimääräRuudussa = 3;
+  a.RivimääräRuudussaTeksteissä = 6;
+  a.TekstiKirjoitusKorjausnäppäin = 0;
+  a.NopeustestissaKuluvaAika = -1;
+  return a;
+}
+
+Asetukset LueParametrit(const QString& polku) {
+  const auto rivit = LueRaakarivit(polku);
+  if (!rivit) return Asetukset::oletukset();
+  Asetukset a;
+  for (const QByteArray& raaka : *rivit) {
+    QString arvo = Trimmaa(MuunnaMerkit(raaka));
+    QString avain;
+    ErotaAlku(avain, arvo, QStringLiteral("="));
+    for (const Avain& k : kAvaimet) {
+      if (avain != QString::fromUtf16(k.nimi)) continue;
+      const double luku = LuvunAlku(arvo);
+      if (!k.arvo) {
+        a.Merkkikoko = static_cast<float>(luku);
+      } else {
+        const double r = PyoristaParilliseen(luku);
+        // A value too large for 16 bits leaves the setting as it was.
+        if (r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max())
+          a.*(k.arvo) = static_cast<qint16>(r);
+      }
+      break;
+    }
+  }
+  return a;
+}
+
+QStringList ParametriRivit(const Asetukset& a) {
+  QStringList rivit;
+  for (const Avain& k : kAvaimet) {
+    const QString nimi = QString::fromUtf16(k.nimi) + u'=';
+    rivit << (k.arvo ? nimi + nLuku(a.*(k.arvo)) : nimi + nLukuF(a.Merkkikoko));
+  }
+  return rivit;
+}
+
+QString TallennaParametrit(const Asetukset& a, const QString& polku) {
+  return KirjoitaRivit(polku, ParametriRivit(a));
+}

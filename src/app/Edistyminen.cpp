@@ -1,0 +1,171 @@
+#include "app/Edistyminen.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/Yleiset.h"
+
+namespace {
+
+template <typename Taulu>
+auto* haeTaulusta(Taulu& t, int käyttäjä, int nro) {
+  using Tietue = std::remove_reference_t<decltype(t[0][0])>;
+  if (käyttäjä < 0 || käyttäjä >= int(t.size()) || nro < 0 || nro >= int(t[0].size()))
+    return static_cast<Tietue*>(nullptr);
+  return &t[käyttäjä][nro];
+}
+
+qint16 indeksi(std::array<QString, Edistyminen::Rekisterinkoko + 1>& nimet, qint16& lkm,
+               const QString& nimi) {
+  const QString iso = nimi.toUpper();
+  for (int k = 1; k <= lkm; ++k)
+    if (nimet[k].toUpper() == iso) return qint16(k);
+  if (lkm >= Edistyminen::Rekisterinkoko) return -1;
+  ++lkm;
+  nimet[lkm] = nimi;
+  return lkm;
+}
+
+qint32 kokonaisluvuksi(const QString& kentta) {
+  const double r = PyoristaParilliseen(LuvunAlku(kentta));
+  if (!(r >= std::numeric_limits<qint32>::min() && r <= std::numeric_limits<qint32>::max()))
+    return 0;
+  return static_cast<qint32>(r);
+}
+
+// The values after the "=": fields split at ",", the last taking the rest.
+std::array<qint32, 5> kentat(QString loput, int lkm) {
+  std::array<qint32, 5> arvot{};
+  for (int i = 0; i < lkm; ++i) {
+    QString kentta;
+    if (i == lkm - 1) {
+      kentta = loput;
+    } else {
+      ErotaAlku(kentta, loput, QStringLiteral(","));
+    }
+    arvot[i] = kokonaisluvuksi(kentta);
+  }
+  return arvot;
+}
+
+// The name between the first two apostrophes of the head, trimmed; empty when
+// the line is to be skipped.
+QString nimiPäästä(const QString& pää) {
+  const qsizetype a = pää.indexOf(u'\'');
+  if (a < 0) return {};
+  const qsizetype b = pää.indexOf(u'\'', a + 1);
+  if (b < 0) return {};
+  return Trimmaa(pää.mid(a + 1, b - a - 1));
+}
+
+Harjoitustulos tulokseksi(const std::array<qint32, 5>& a) {
+  return {a[0], a[1], a[2], a[3], a[4]};
+}
+
+QString arvot(const Harjoitustulos& t) {
+  return nLuku(t.RiviNro) + u',' + nLuku(t.RivinPituus) + u',' + nLuku(t.MerkkiLkm) + u',' +
+         nLuku(t.VirheLkm) + u',' + nLuku(t.Valmis);
+}
+
+}  // namespace
+
+Harjoitustulos* Edistyminen::harjoitus(int k, int n) { return haeTaulusta(HarjoitusTulokset, k, n); }
+Harjoitustulos* Edistyminen::teksti(int k, int n) { return haeTaulusta(TekstiTulokset, k, n); }
+Nopeustulos* Edistyminen::nopeustesti(int k, int n) { return haeTaulusta(NopeustestiTulokset, k, n); }
+const Harjoitustulos* Edistyminen::harjoitus(int k, int n) const {
+  return const_cast<Edistyminen*>(this)->harjoitus(k, n);
+}
+const Harjoitustulos* Edistyminen::teksti(int k, int n) const {
+  return const_cast<Edistyminen*>(this)->teksti(k, n);
+}
+const Nopeustulos* Edistyminen::nopeustesti(int k, int n) const {
+  return const_cast<Edistyminen*>(this)->nopeustesti(k, n);
+}
+
+void Edistyminen::poistaKäyttäjä(int d) {
+  if (d < 0 || d >= Käyttäjiä) return;
+  for (int u = d; u < Käyttäjiä - 1; ++u) {
+    HarjoitusTulokset[u] = HarjoitusTulokset[u + 1];
+    TekstiTulokset[u] = TekstiTulokset[u + 1];
+    NopeustestiTulokset[u] = NopeustestiTulokset[u + 1];
+  }
+  HarjoitusTulokset[Käyttäjiä - 1] = {};
+  TekstiTulokset[Käyttäjiä - 1] = {};
+  NopeustestiTulokset[Käyttäjiä - 1] = {};
+}
+
+qint16 TekstiharjoitusIndeksi(Edistyminen& e, const QString& nimi) {
+  return indeksi(e.TekstiNimet, e.TekstiNimiLkm, nimi);
+}
+
+qint16 NopeustestiIndeksi(Edistyminen& e, const QString& nimi) {
+  return indeksi(e.NopeustestiNimet, e.NopeustestiNimiLkm, nimi);
+}
+
+void LueKäyttäjätiedot(const QString& polku, Edistyminen& e, QStringList& käyttäjät) {
+  const auto rivit = LueRaakarivit(polku);
+  if (!rivit) return;
+  int u = -1;
+  for (const QByteArray& raaka : *rivit) {
+    const QString rivi = MuunnaMerkit(raaka);
+    if (rivi.startsWith(u"Nimi=")) {
+      ++u;
+      käyttäjät.append(Trimmaa(rivi.mid(5)));
+    } else if (rivi.startsWith(u"Tekstiharjoitus")) {
+      QString loput = rivi, pää;
+      ErotaAlku(pää, loput, QStringLiteral("="));
+      const QString nimi = nimiPäästä(pää);
+      if (nimi.isEmpty()) continue;
+      const qint16 nro = TekstiharjoitusIndeksi(e, nimi);
+      const auto a = kentat(loput, 5);
+      if (auto* t = e.teksti(u, nro); t && nro >= 0) *t = tulokseksi(a);
+    } else if (rivi.startsWith(u"Harjoitus")) {
+      const double nro = PyoristaParilliseen(LuvunAlku(rivi.mid(9)));
+      QString loput = rivi, pää;
+      ErotaAlku(pää, loput, QStringLiteral("="));
+      const auto a = kentat(loput, 5);
+      if (nro >= 0 && nro < Edistyminen::Harjoituksia)
+        if (auto* t = e.harjoitus(u, int(nro))) *t = tulokseksi(a);
+    } else if (rivi.startsWith(u"Nopeustesti")) {
+      QString loput = rivi, pää;
+      ErotaAlku(pää, loput, QStringLiteral("="));
+      const QString nimi = nimiPäästä(pää);
+      if (nimi.isEmpty()) continue;
+      const qint16 nro = NopeustestiIndeksi(e, nimi);
+      const auto a = kentat(loput, 2);
+      if (auto* t = e.nopeustesti(u, nro); t && nro >= 0) *t = {a[0], a[1]};
+    }
+  }
+}
+
+QStringList KäyttäjäRivit(const Edistyminen& e, const QStringList& käyttäjät) {
+  QStringList rivit;
+  for (int u = 0; u < käyttäjät.size(); ++u) {
+    rivit << QStringLiteral("Nimi=") + käyttäjät[u];
+    // Users beyond the store's eleven have a name and nothing else.
+    if (u >= Edistyminen::Käyttäjiä) continue;
+    for (int n = 0; n < Edistyminen::Harjoituksia; ++n) {
+      const Harjoitustulos& t = e.HarjoitusTulokset[u][n];
+      if (t.onKirjattu()) rivit << QStringLiteral("Harjoitus") + nLuku(qint64(n)) + u'=' + arvot(t);
+    }
+    for (int n = 0; n <= Edistyminen::Rekisterinkoko; ++n) {
+      const Harjoitustulos& t = e.TekstiTulokset[u][n];
+      if (t.onKirjattu())
+        rivit << QStringLiteral("Tekstiharjoitus '") + e.TekstiNimet[n] + QStringLiteral("' =") +
+                     arvot(t);
+    }
+    for (int n = 0; n <= Edistyminen::Rekisterinkoko; ++n) {
+      const Nopeustulos& t = e.NopeustestiTulokset[u][n];
+      if (t.MerkkiLkm != 0)
+        rivit << QStringLiteral("Nopeustesti '") + e.NopeustestiNimet[n] + QStringLiteral("' =") +
+                     nLuku(t.MerkkiLkm) + u',' + nLuku(t.VirheLkm);
+    }
+  }
+  return rivit;
+}
+
+QString KirjoitaKäyttäjätiedot(const QString& polku, const Edistyminen& e,
+                               const QStringList& käyttäjät) {
+  if (käyttäjät.isEmpty()) return {};
+  return KirjoitaRivit(polku, KäyttäjäRivit(e, käyttäjät));
+}

@@ -1,0 +1,27 @@
+#include "app/Paivitys.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde) {
+  QStringList virheet;
+  const QFileInfoList tiedostot =
+      lähde.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QFileInfo& fi : tiedostot) {
+    if (!fi.isFile()) continue;
+    QFile sisään(fi.absoluteFilePath());
+    QSaveFile ulos(kohde.filePath(fi.fileName()));
+    QString syy;
+    if (!sisään.open(QIODevice::ReadOnly)) {
+      syy = sisään.errorString();
+    } else if (!ulos.open(QIODevice::WriteOnly)) {
+      syy = ulos.errorString();
+    } else {
+      const QByteArray data = sisään.readAll();
+      if (ulos.write(data) != data.size() || !ulos.commit()) syy = ulos.errorString();
+    }
+    if (!syy.isEmpty()) virheet << fi.fileName() + QStringLiteral(": ") + syy;
+  }
+  return virheet;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The application-wide record: every value that several windows share. One is
+// made in main and handed to the windows by reference; tests make their own.
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "app/Asetukset.h"
+#include "app/Edistyminen.h"
+#include "app/Seams.h"
+#include "app/Yleiset.h"
+
+// The lines of the exercise being typed, shared by every drill. Slot 0 stays
+// empty; the first empty expected slot ends an exercise.
+struct Harjoituspuskuri {
+  static constexpr int Koko = 200;
+  std::array<QString, Koko + 1> HarjoitusRivit;
+  std::array<QString, Koko + 1> SyötetytRivit;
+  qint16 RiviLkm = 0;
+  qint16 KäsiteltäväRivi = 0;
+
+  // A slot outside 0..200 reads as an empty line.
+  const QString& rivi(int k) const;
+  const QString& syötetty(int k) const;
+  void tyhjennä();
+  // Appends a line after the last one; false when the buffer is full.
+  bool lisää(const QString& rivi);
+};
+
+struct Merkkivarastot {
+  const QString KaikkiKirjaimet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ");
+  const QString YleisetKirjaimet = QStringLiteral("AEHIJKLMNOPRSTUVYÄÖ");
+  const QString Numeromerkit = QStringLiteral("123456789");
+  const QString Erikoismerkit = QStringLiteral("!\"#¤%&/()=+?");
+  const QString Välimerkit = QStringLiteral(",;.:-");
+};
+
+struct Sovellus {
+  Sovellus(const QDir& kansio, Vuorovaikutus& v, Kello& k, Satunnainen& s)
+      : kansio(kansio), vuorovaikutus(v), kello(k), satunnainen(s) {}
+
+  // The working folder: every data file lies here.
+  QDir kansio;
+  QString polku(const QString& tiedosto) const { return kansio.filePath(tiedosto); }
+
+  Vuorovaikutus& vuorovaikutus;
+  Kello& kello;
+  Satunnainen& satunnainen;
+  Tiedostopaikat tiedostot;
+
+  Merkkivarastot merkit;
+  Asetukset asetukset;
+  Edistyminen edistyminen;
+  Harjoituspuskuri puskuri;
+
+  // The user names in list order; user n is entry n of the progress tables.
+  QStringList Käyttäjät;
+  qint16 KäyttäjäNro = -1;
+  qint16 HarjoitusNro = 0;
+  qint16 TekstiNro = 0;
+  qint16 NopeustestiNro = 0;
+
+  // Positions of the words missed in the last compared line ("7 13 ").
+  QString VirheKohdat;
+  // The report shown last: 0 typing statistics, 1 reaction statistics.
+  qint16 RaporttiLaji = 0;
+
+  // Reaction results: row 0 correct presses, row 1 wrong keys, row 2 summed
+  // milliseconds, each indexed by the Windows-1252 code of the letter.
+  std::array<std::array<float, 256>, 3> ReaktioMerkit{};
+  double ReaktioKeskiarvo = 0;
+  qint16 ReaktioKirjainLkm = 100;
+
+  QString HelpTiedosto;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// What the windows share beyond the application record: the record itself,
+// the windows that outlive the one that opened them, and the program's end.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "app/Sovellus.h"
+
+struct Käyttöliittymä {
+  explicit Käyttöliittymä(Sovellus& s) : app(s) {}
+  Sovellus& app;
+
+  // The keyboard window under the key drill; built on first use and destroyed
+  // when a setting that shapes it may have changed.
+  QPointer<QWidget> NäppäimistöForm;
+  void PoistaNäppäimistö() {
+    if (NäppäimistöForm) delete NäppäimistöForm.data();
+  }
+
+  // Writes the user file; returns an empty text or the reason of a failure.
+  std::function<QString()> TallennaKäyttäjätiedot;
+
+  // Ends the program at once, without the main window's closing step.
+  bool lopetetaan = false;
+  std::function<void()> lopetaOhjelma;
+  void Lopeta() {
+    lopetetaan = true;
+    if (lopetaOhjelma) lopetaOhjelma();
+  }
+};

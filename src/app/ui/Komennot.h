@@ -1,0 +1,22 @@
+#pragma once
+// The commands behind the main window's menus and launch icons. An empty
+// command shows its menu entry and icon disabled.
+#include <array>
+#include <functional>
+
+struct Käyttöliittymä;
+
+struct Komennot {
+  std::function<void()> Näppäinharjoitukset;
+  std::function<void()> Tekstiharjoitukset;
+  std::function<void()> HalututMerkit;
+  std::function<void()> Nopeustestit;
+  std::function<void()> Tilasto;
+  std::function<void()> Pelivalinnat;
+  std::array<std::function<void()>, 6> Pelit;
+  std::function<void()> Ohje;
+  std::function<void()> Tietoja;
+};
+
+// Every window of the program that exists, wired to its command.
+Komennot OhjelmanKomennot(Käyttöliittymä& ui);

@@ -1,0 +1,246 @@
+#include "app/ui/Nappaimisto.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/ui/Alusta.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "app/ui/Kuvake.h"
+#include "app/ui/ParametriForm.h"
+
+namespace {
+
+struct Kuvakepaikka {
+  int indeksi;
+  const char* kuva;
+  double x, y, leveys, korkeus;
+  const char* vihje;
+};
+
+const Kuvakepaikka kKuvakkeet[] = {
+    {0, ":/icons/lessons.png", 120, 120, 1440, 1185, "Näppäinharjoitukset"},
+    {1, ":/icons/texts.png", 1800, 120, 1575, 1200, "Tekstiharjoitukset"},
+    {2, ":/icons/letters.png", 3600, 120, 1455, 1230, "Haluttujen kirjainten harjoitus"},
+    {3, ":/icons/speed.png", 5280, 120, 1605, 1260, "Nopeustekstit"},
+    {9, ":/icons/quit.png", 7200, 120, 1245, 1155, "Lopetus"},
+    {4, ":/icons/settings.png", 120, 1680, 1425, 1200, "Parametrit"},
+    {5, ":/icons/statistics.png", 1800, 1680, 1530, 1185, "Tilasto"},
+    {6, ":/icons/games.png", 3600, 1680, 1575, 1200, "Peliharjoitukset"},
+};
+
+constexpr int kEnintäänKäyttäjiä = 11;
+
+}  // namespace
+
+Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
+    : ui_(ui), komennot_(std::move(komennot)) {
+  setWindowTitle(QStringLiteral("Sormeri-kymmensormiharjoitusohjelma (versio 1.4) - Sormeri-työryhmä"));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto* keskus = new QWidget(this);
+  setCentralWidget(keskus);
+  // The client area holds every control at its place in twips.
+  keskus->setFixedSize(px(8655), px(5850));
+
+  luoKuvakkeet();
+
+  Label1 = new QLabel(QStringLiteral("Käyttäjä:"), keskus);
+  sijoita(Label1, 720, 3480, 1935, 255);
+  Käyttäjälista = new QListWidget(keskus);
+  sijoita(Käyttäjälista, 720, 3720, 1935, 2010);
+  Käyttäjälista->setToolTip(QStringLiteral("Valitse klikkaamalla käyttäjä"));
+  LisääKäyttäjä = new QPushButton(QStringLiteral("Lisää käyttäjä"), keskus);
+  sijoita(LisääKäyttäjä, 3120, 3840, 1575, 375);
+  LisääKäyttäjä->setToolTip(QStringLiteral("Uuden käyttäjän lisäys"));
+  PoistaKäyttäjä = new QPushButton(QStringLiteral("Poista käyttäjä"), keskus);
+  sijoita(PoistaKäyttäjä, 3120, 4320, 1575, 375);
+  PoistaKäyttäjä->setToolTip(QStringLiteral("Poistaa käyttäjän"));
+  PoistaKäyttäjä->setEnabled(false);
+
+  Label2 = new QLabel(keskus);
+  Label2->setText(QStringLiteral(
+      "Sormeri-työryhmältä myös:\n\nSormeri-pelipaketti kotiin\nLisätekstejä kouluille\n"
+      "Luokkalisenssi koko koululle\n\nKysy lisää opettajaltasi!"));
+  Label2->setFont(SansFontti(9.75, true));
+  Label2->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64);"));
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label2->setWordWrap(true);
+  sijoita(Label2, 5760, 2760, 2775, 1935);
+
+  connect(Käyttäjälista, &QListWidget::currentRowChanged, this, [this] { Käyttäjälista_Click(); });
+  connect(Käyttäjälista, &QListWidget::itemClicked, this, [this] { Käyttäjälista_Click(); });
+  connect(LisääKäyttäjä, &QPushButton::clicked, this, [this] { LisääKäyttäjä_Click(); });
+  connect(PoistaKäyttäjä, &QPushButton::clicked, this, [this] { PoistaKäyttäjä_Click(); });
+
+  luoValikot();
+  ui_.TallennaKäyttäjätiedot = [this] { return TallennaKäyttäjätiedot(); };
+  adjustSize();
+  setFixedSize(sizeHint());
+  move(px(345), px(735));
+}
+
+void Näppäimistö::luoKuvakkeet() {
+  const std::function<void()> toiminnot[10] = {
+      komennot_.Näppäinharjoitukset, komennot_.Tekstiharjoitukset, komennot_.HalututMerkit,
+      komennot_.Nopeustestit,        [this] { AvaaParametrit(); },  komennot_.Tilasto,
+      komennot_.Pelivalinnat ? std::function<void()>([this] {
+        ui_.app.vuorovaikutus.TiimalasiPäälle();
+        komennot_.Pelivalinnat();
+      })
+                             : std::function<void()>(),
+      {}, {}, [this] { close(); }};
+  for (const Kuvakepaikka& p : kKuvakkeet) {
+    auto* k = new Kuvake(QString::fromLatin1(p.kuva), centralWidget());
+    sijoita(k, p.x, p.y, p.leveys, p.korkeus);
+    k->setToolTip(QString::fromUtf8(p.vihje));
+    k->klikattu = toiminnot[p.indeksi];
+    k->setEnabled(bool(toiminnot[p.indeksi]));
+    Käynnistyskuvake[p.indeksi] = k;
+  }
+}
+
+void Näppäimistö::luoValikot() {
+  auto toiminto = [this](QMenu* m, const QString& nimi, const std::function<void()>& f) {
+    QAction* a = m->addAction(nimi);
+    if (f)
+      connect(a, &QAction::triggered, this, [f] { f(); });
+    else
+      a->setEnabled(false);
+    return a;
+  };
+  QMenu* tiedosto = menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+  Tiedostovalikko[0] = toiminto(tiedosto, QStringLiteral("Määritykset (parametrit)"),
+                                [this] { AvaaParametrit(); });
+  Tiedostovalikko[1] = toiminto(tiedosto, QStringLiteral("Tilasto"), komennot_.Tilasto);
+  Tiedostovalikko[2] = toiminto(tiedosto, QStringLiteral("Lopetus"), [this] { close(); });
+
+  QMenu* harjoitukset = menuBar()->addMenu(QStringLiteral("&Harjoitukset"));
+  Harjoitusvalikko[0] = toiminto(harjoitukset, QStringLiteral("Näppäinharjoitukset"),
+                                 komennot_.Näppäinharjoitukset);
+  Harjoitusvalikko[1] = toiminto(harjoitukset, QStringLiteral("Tekstiharjoitukset"),
+                                 komennot_.Tekstiharjoitukset);
+  QMenu* pelit = harjoitukset->addMenu(QStringLiteral("&Peliharjoitukset"));
+  Harjoitusvalikko[2] = pelit->menuAction();
+  static const char* const kPelit[6] = {"Rivitekstipeli",     "Kirjainammuntapeli",
+                                        "Kirjainlaatikkopeli", "Numeroiden ohjaus",
+                                        "Reaktionopeus",       "Sadepisarat"};
+  for (int i = 0; i < 6; ++i)
+    Pelit[i] = toiminto(pelit, QString::fromUtf8(kPelit[i]), komennot_.Pelit[i]);
+  Harjoitusvalikko[3] = toiminto(harjoitukset, QStringLiteral("Näppäinharjoitus halutuista merkeistä"),
+                                 komennot_.HalututMerkit);
+
+  QMenu* nopeus = menuBar()->addMenu(QStringLiteral("&Nopeustestit"));
+  Nopeustestivalikko[0] = toiminto(nopeus, QStringLiteral("Nopeustestit"), komennot_.Nopeustestit);
+
+  QMenu* ohje = menuBar()->addMenu(QStringLiteral("&Ohje"));
+  Ohjevalikko[0] = toiminto(ohje, QStringLiteral("Ohjeen aiheet"), komennot_.Ohje);
+  Ohjevalikko[1] = ohje->addSeparator();
+  Ohjevalikko[2] = toiminto(ohje, QStringLiteral("Tietoja sormerista"), komennot_.Tietoja);
+}
+
+void Näppäimistö::Käynnistä() {
+  Sovellus& app = ui_.app;
+  app.vuorovaikutus.TiimalasiPäälle();
+  app.HelpTiedosto = app.polku(QStringLiteral("Sormeri.Hlp"));
+  app.satunnainen.siemenKellosta();
+  app.asetukset = LueParametrit(app.polku(QString::fromLatin1(ParametriTiedosto)));
+  app.KäyttäjäNro = -1;
+  LueKäyttäjätiedot(app.polku(QString::fromLatin1(KayttajaTiedosto)), app.edistyminen, app.Käyttäjät);
+  Käyttäjälista->addItems(app.Käyttäjät);
+  // Start-up cannot go on without a user: a cancelled prompt comes back.
+  while (Käyttäjälista->count() == 0 && !ui_.lopetetaan) LisääKäyttäjä_Click();
+  if (ui_.lopetetaan) return;
+  valitse(0);
+  app.vuorovaikutus.TiimalasiPois();
+}
+
+void Näppäimistö::valitse(int rivi) {
+  Käyttäjälista->setCurrentRow(rivi);
+  Käyttäjälista_Click();
+}
+
+void Näppäimistö::Käyttäjälista_Click() {
+  const int rivi = Käyttäjälista->currentRow();
+  if (rivi < 0) return;
+  PoistaKäyttäjä->setEnabled(true);
+  ui_.app.KäyttäjäNro = qint16(rivi);
+}
+
+void Näppäimistö::LisääKäyttäjä_Click() {
+  Sovellus& app = ui_.app;
+  Vuorovaikutus& v = app.vuorovaikutus;
+  v.TiimalasiPois();
+  // The progress tables hold eleven users; a twelfth would have nowhere to go.
+  if (Käyttäjälista->count() >= kEnintäänKäyttäjiä) {
+    v.Varoita(QStringLiteral("Käyttäjiä voi olla enintään %1. Poista ensin jokin käyttäjä, "
+                             "jos haluat lisätä uuden.")
+                  .arg(kEnintäänKäyttäjiä));
+    return;
+  }
+  QString nimi;
+  if (v.KysyTeksti(QStringLiteral("Anna uuden käyttäjän nimi"), nimi, 10)) return;
+  nimi = Trimmaa(nimi);
+  if (nimi.isEmpty()) {
+    v.Ilmoita(QStringLiteral("Käyttäjän nimi ei saa olla tyhjä"));
+    nimi = QStringLiteral("Ykköskäyttäjä");
+  }
+  app.Käyttäjät.append(nimi);
+  Käyttäjälista->addItem(nimi);
+  valitse(Käyttäjälista->count() - 1);
+}
+
+void Näppäimistö::PoistaKäyttäjä_Click() {
+  Sovellus& app = ui_.app;
+  Vuorovaikutus& v = app.vuorovaikutus;
+  if (Käyttäjälista->count() <= 1) {
+    v.Varoita(QStringLiteral("Vähintään yksi käyttäjä on määriteltävä, ei voi poistaa"));
+    return;
+  }
+  const int d = Käyttäjälista->currentRow();
+  if (d < 0) return;
+  if (!v.KysyKylläEi(QStringLiteral("Poistetaanko käyttäjä '") + Käyttäjälista->item(d)->text() +
+                         QStringLiteral("'"),
+                     0))
+    return;
+  {
+    const QSignalBlocker esto(Käyttäjälista);
+    delete Käyttäjälista->takeItem(d);
+    app.Käyttäjät.removeAt(d);
+  }
+  if (Käyttäjälista->count() > 0) {
+    valitse(0);
+  } else {
+    PoistaKäyttäjä->setEnabled(false);
+    app.KäyttäjäNro = -1;
+  }
+  app.edistyminen.poistaKäyttäjä(d);
+}
+
+void Näppäimistö::AvaaParametrit() {
+  ParametriForm lomake(ui_, this);
+  lomake.exec();
+}
+
+QString Näppäimistö::TallennaKäyttäjätiedot() {
+  Sovellus& app = ui_.app;
+  app.vuorovaikutus.TiimalasiPäälle();
+  const QString syy = KirjoitaKäyttäjätiedot(app.polku(QString::fromLatin1(KayttajaTiedosto)),
+                                             app.edistyminen, app.Käyttäjät);
+  app.vuorovaikutus.TiimalasiPois();
+  return syy;
+}
+
+void Näppäimistö::closeEvent(QCloseEvent* e) {
+  e->accept();
+  if (suljettu_ || ui_.lopetetaan) return;
+  suljettu_ = true;
+  const QString syy = TallennaKäyttäjätiedot();
+  if (!syy.isEmpty())
+    ui_.app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
+                                  QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
+  ui_.Lopeta();
+}

@@ -1,0 +1,76 @@
+// Sormeri: a ten-finger touch-typing tutor. The program works in its current
+// folder, where its lessons, texts and the learners' files lie.
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QSocketNotifier>
+#include <QTranslator>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/Sovellus.h"
+#include "app/Todelliset.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "app/ui/Komennot.h"
+#include "app/ui/Nappaimisto.h"
+#include "app/ui/QtVuorovaikutus.h"
+
+namespace {
+
+int signaaliPari[2] = {-1, -1};
+
+void signaaliin(int) {
+  const char c = 1;
+  [[maybe_unused]] auto n = ::write(signaaliPari[0], &c, 1);
+}
+
+// A logout or shutdown (SIGTERM, SIGHUP) saves the users before the end.
+void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signaaliPari) != 0) return;
+  auto* ilmoitin = new QSocketNotifier(signaaliPari[1], QSocketNotifier::Read, qApp);
+  QObject::connect(ilmoitin, &QSocketNotifier::activated, qApp, [&ui, ilmoitin] {
+    ilmoitin->setEnabled(false);
+    char c;
+    [[maybe_unused]] auto n = ::read(signaaliPari[1], &c, 1);
+    if (!ui.lopetetaan && ui.TallennaKäyttäjätiedot) ui.TallennaKäyttäjätiedot();
+    ui.Lopeta();
+  });
+  struct sigaction sa = {};
+  sa.sa_handler = signaaliin;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGHUP, &sa, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication sovellus(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Sormeri"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sormeri.png")));
+
+  // The standard buttons read Kyllä, Ei and OK.
+  QTranslator kaannos;
+  if (kaannos.load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"),
+                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&kaannos);
+
+  QtVuorovaikutus vuorovaikutus;
+  TodellinenKello kello;
+  TodellinenSatunnainen satunnainen;
+  Sovellus app(QDir::current(), vuorovaikutus, kello, satunnainen);
+  Käyttöliittymä ui(app);
+  ui.lopetaOhjelma = [] { QCoreApplication::exit(0); };
+  kuunteleLopetussignaalit(ui);
+
+  Näppäimistö ikkuna(ui, OhjelmanKomennot(ui));
+  QObject::connect(&sovellus, &QGuiApplication::commitDataRequest, &ikkuna, [&ui] {
+    if (!ui.lopetetaan && ui.TallennaKäyttäjätiedot) ui.TallennaKäyttäjätiedot();
+  });
+  ikkuna.Käynnistä();
+  if (ui.lopetetaan) return 0;
+  ikkuna.show();
+  return sovellus.exec();
+}
