@@ -1,0 +1,56 @@
+#include "app/ui/Sivuruutu.h"
+
+#include <QPainter>
+
+#include "app/ui/Alusta.h"
+
+namespace {
+constexpr int kReunus = 4;  // the same inner margin as the input box
+}
+
+Sivuruutu::Sivuruutu(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  setPalette(p);
+}
+
+void Sivuruutu::asetaTeksti(const QString& teksti) {
+  teksti_ = teksti;
+  rivit_ = teksti.split(QStringLiteral("\r\n"));
+  update();
+}
+
+void Sivuruutu::lisääViiva(const QLineF& viiva) {
+  viivat_.append(viiva);
+  update();
+}
+
+void Sivuruutu::poistaViivat() {
+  viivat_.clear();
+  update();
+}
+
+QPoint Sivuruutu::tekstinAlku() const { return {frameWidth() + kReunus, frameWidth() + kReunus}; }
+
+void Sivuruutu::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  QPainter p(this);
+  p.setFont(font());
+  p.setPen(Qt::black);
+  const QFontMetrics fm(font());
+  const QPoint alku = tekstinAlku();
+  const int leveys = width() - alku.x();
+  for (int i = 0; i < rivit_.size(); ++i) {
+    const QRect rivi(alku.x(), alku.y() + i * fm.lineSpacing(), leveys, fm.lineSpacing());
+    p.drawText(rivi, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine,
+               rivit_[i]);
+  }
+  if (viivat_.isEmpty()) return;
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.setPen(QPen(Paletti(12), 3, Qt::SolidLine, Qt::FlatCap));
+  for (const QLineF& v : viivat_) p.drawLine(v);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The page of expected lines in a drill: fixed-pitch text on white paper, one
+// text row per line, with red strike lines drawn over it by bitwise AND, so
+// black letters stay black and only the paper turns red. The strike lines
+// survive repaints and leave with the page.
+#include <QFrame>
+#include <QLineF>
+#include <QList>
+
+class Sivuruutu : public QFrame {
+public:
+  explicit Sivuruutu(QWidget* parent = nullptr);
+
+  // The page text; rows are separated by CR LF. "&&" shows one ampersand.
+  void asetaTeksti(const QString& teksti);
+  QString teksti() const { return teksti_; }
+  QStringList rivit() const { return rivit_; }
+
+  // Strike lines in this widget's pixels, drawn 3 pixels wide in light red.
+  void lisääViiva(const QLineF& viiva);
+  void poistaViivat();
+  const QList<QLineF>& viivat() const { return viivat_; }
+
+  // Where the text starts inside the frame.
+  QPoint tekstinAlku() const;
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+
+private:
+  QString teksti_;
+  QStringList rivit_;
+  QList<QLineF> viivat_;
+};
