@@ -1,0 +1,98 @@
+# Shared pieces of the end-to-end tests: a private X display with the Finnish
+# layout, the real program started in a fresh working folder, and xdotool.
+# Usage in a test: source lib.sh; e2e_start "$1" "$2"; ...; e2e_finish
+set -euo pipefail
+
+E2E_BIN=""
+E2E_DIR=""
+E2E_PID=""
+E2E_XVFB=""
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$E2E_DIR" ] && command -v xwd >/dev/null 2>&1; then
+    xwd -root -silent > "$E2E_DIR/fail.xwd" 2>/dev/null || true
+    echo "screen dump: $E2E_DIR/fail.xwd" >&2
+  fi
+  exit 1
+}
+
+e2e_cleanup() {
+  [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+  [ -n "$E2E_XVFB" ] && kill "$E2E_XVFB" 2>/dev/null || true
+}
+trap e2e_cleanup EXIT
+
+# e2e_display: starts Xvfb on a free display with the Finnish layout.
+e2e_display() {
+  local n
+  for n in $(seq 91 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+      E2E_XVFB=$!
+      export DISPLAY=":$n"
+      break
+    fi
+  done
+  [ -n "$E2E_XVFB" ] || e2e_fail "no free X display"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done 2>/dev/null || true
+  for _ in $(seq 100); do setxkbmap fi 2>/dev/null && break; sleep 0.05; done
+  setxkbmap -query | grep -q 'layout: *fi' || e2e_fail "Finnish layout not set"
+}
+
+# e2e_start BIN DATADIR [seed-files...]: a working folder with the lesson and
+# text files, the display, and the program started in that folder.
+e2e_start() {
+  E2E_BIN=$(readlink -f "$1")
+  local data=$2
+  E2E_DIR=$(mktemp -d)
+  cp "$data"/* "$E2E_DIR"/ 2>/dev/null || true
+  e2e_display
+  export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+  unset QT_IM_MODULE XMODIFIERS
+}
+
+e2e_run() {
+  (cd "$E2E_DIR" && exec "$E2E_BIN") >"$E2E_DIR/stdout.log" 2>"$E2E_DIR/stderr.log" &
+  E2E_PID=$!
+}
+
+# e2e_window NAME: waits until a visible window with that title exists and
+# focuses it. Prints the window id.
+e2e_window() {
+  local id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
+    [ -n "$id" ] && break
+    sleep 0.05
+  done
+  [ -n "$id" ] || e2e_fail "window '$1' did not appear"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  sleep 0.2
+  echo "$id"
+}
+
+# e2e_type TEXT: types with real key events of the Finnish layout.
+e2e_type() { xdotool type --delay 40 -- "$1"; }
+e2e_key() { xdotool key --delay 60 "$@"; }
+
+# e2e_wait_exit: the program must end by itself within a few seconds.
+e2e_wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$E2E_PID" 2>/dev/null || { wait "$E2E_PID" || true; E2E_PID=""; return 0; }
+    sleep 0.05
+  done
+  e2e_fail "the program did not end"
+}
+
+# e2e_expect_bytes FILE PRINTF-FORMAT: the file holds exactly these bytes.
+e2e_expect_bytes() {
+  local want
+  want=$(mktemp)
+  printf "$2" > "$want"
+  cmp -s "$want" "$E2E_DIR/$1" || {
+    echo "expected:" >&2; od -c "$want" >&2
+    echo "got:" >&2; od -c "$E2E_DIR/$1" >&2 || true
+    e2e_fail "$1 differs"
+  }
+}
