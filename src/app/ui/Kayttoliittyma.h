@@ -21,6 +21,18 @@ struct Käyttöliittymä {
   // Writes the user file; returns an empty text or the reason of a failure.
   std::function<QString()> TallennaKäyttäjätiedot;
 
+  // Writes the progress when a drill closes, so that a crash or a power cut
+  // loses at most the drill in progress. A failure is told to the learner.
+  void TallennaEdistyminen() {
+    const QString syy = TallennaKäyttäjätiedot
+                            ? TallennaKäyttäjätiedot()
+                            : KirjoitaKäyttäjätiedot(app.polku(QString::fromLatin1(KayttajaTiedosto)),
+                                                     app.edistyminen, app.Käyttäjät);
+    if (!syy.isEmpty())
+      app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
+                                QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
+  }
+
   // Ends the program at once, without the main window's closing step.
   bool lopetetaan = false;
   std::function<void()> lopetaOhjelma;
