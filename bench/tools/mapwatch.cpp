@@ -1,0 +1,89 @@
+// Starts a program and reports how long it takes until a top-level window
+// with the given title is mapped, and the program's resident memory then.
+// Usage: mapwatch TITLE-PREFIX WORKDIR PROGRAM [ARGS...]
+// Prints: <milliseconds> <resident KiB>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+double nyt() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+std::string otsikko(Display* d, Window w) {
+  Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+  Atom nimi = XInternAtom(d, "_NET_WM_NAME", False);
+  Atom tyyppi;
+  int muoto;
+  unsigned long n, loput;
+  unsigned char* data = nullptr;
+  std::string s;
+  if (XGetWindowProperty(d, w, nimi, 0, 1024, False, utf8, &tyyppi, &muoto, &n, &loput, &data) ==
+          Success &&
+      data) {
+    s.assign(reinterpret_cast<char*>(data), n);
+    XFree(data);
+  }
+  return s;
+}
+
+long rssKiB(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  std::string rivi;
+  while (std::getline(f, rivi))
+    if (rivi.rfind("VmRSS:", 0) == 0) return std::atol(rivi.c_str() + 6);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: mapwatch TITLE-PREFIX WORKDIR PROGRAM [ARGS...]\n");
+    return 2;
+  }
+  const std::string haettu = argv[1];
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return 2;
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+  const double alku = nyt();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(argv[2]) != 0) _exit(127);
+    if (FILE* null = std::fopen("/dev/null", "w")) {
+      dup2(fileno(null), 1);
+      dup2(fileno(null), 2);
+    }
+    execv(argv[3], argv + 3);
+    _exit(127);
+  }
+  double ms = -1;
+  while (ms < 0) {
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type != MapNotify) continue;
+    // Qt sets the title before mapping; a window without one is not ours.
+    if (otsikko(d, e.xmap.window).rfind(haettu, 0) == 0) ms = nyt() - alku;
+    if (nyt() - alku > 20000) break;
+  }
+  usleep(300000);  // let the first paint settle before reading memory
+  const long rss = rssKiB(pid);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  std::printf("%.1f %ld\n", ms, rss);
+  return ms < 0 ? 1 : 0;
+}
