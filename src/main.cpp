@@ -49,6 +49,7 @@ void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
 int main(int argc, char* argv[]) {
   QApplication sovellus(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sormeri"));
+  Q_INIT_RESOURCE(sormeri);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sormeri.png")));
 
   // The standard buttons read Kyllä, Ei and OK.

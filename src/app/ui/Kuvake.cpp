@@ -3,7 +3,17 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-Kuvake::Kuvake(const QString& kuva, QWidget* parent) : QLabel(parent), kuva_(kuva) {
+// The pictures are compiled into the static windows library, whose resources
+// must be registered by hand before the first use.
+static void alustaKuvat() {
+  static const bool valmis = [] {
+    Q_INIT_RESOURCE(sormeri);
+    return true;
+  }();
+  (void)valmis;
+}
+
+Kuvake::Kuvake(const QString& kuva, QWidget* parent) : QLabel(parent), kuva_((alustaKuvat(), kuva)) {
   kuva_.setDevicePixelRatio(2.0);  // drawn at twice the logical size
   setPixmap(kuva_);
   setScaledContents(true);
