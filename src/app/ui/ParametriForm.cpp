@@ -210,6 +210,12 @@ bool ParametriForm::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
+void ParametriForm::mouseMoveEvent(QMouseEvent* e) {
+  // Over the window's own background.
+  Huomautusteksti->clear();
+  QDialog::mouseMoveEvent(e);
+}
+
 void ParametriForm::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Huomautusteksti->clear();
   QDialog::changeEvent(e);

@@ -41,6 +41,7 @@ public:
 protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
   void lataa();

@@ -8,6 +8,7 @@
 
 #include "app/Yleiset.h"
 #include "app/ui/Alusta.h"
+#include "app/ui/Ikkunat.h"
 
 SyottoForm::SyottoForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Syöttöruutu"));
@@ -64,7 +65,7 @@ void SyottoForm::closeEvent(QCloseEvent* e) {
 bool SyottoForm::eventFilter(QObject* o, QEvent* e) {
   if (o == SyöttöTeksti && e->type() == QEvent::FocusIn) {
     // A proposed answer is selected whole, so typing replaces it.
-    QTimer::singleShot(0, SyöttöTeksti, [le = SyöttöTeksti] { le->selectAll(); });
+    QTimer::singleShot(0, SyöttöTeksti, [] { ValitseKokoTeksti(); });
   }
   return QDialog::eventFilter(o, e);
 }
