@@ -1,0 +1,117 @@
+#include "texts/Tekstikirjasto.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+#include "app/Sovellus.h"
+#include "app/Yleiset.h"
+#include "texts/Nopeustestaus.h"
+
+namespace {
+constexpr int kOtsikonRaja = 50;      // a longer first line is no title
+constexpr int kHarjoitusrivinRaja = 40;  // a shorter first line is not typed
+}  // namespace
+
+QString TekstinOtsikko(const QDir& kansio, const QString& tiedosto) {
+  const QFileInfo tieto(kansio.filePath(tiedosto));
+  if (!tieto.isReadable() || tieto.size() == 0) return tiedosto;
+  return LueTekstinOtsikko(kansio, tiedosto);
+}
+
+void JärjestäOtsikoittain(QStringList& otsikot, QStringList& tiedostonimet) {
+  const qsizetype n = otsikot.size();
+  for (qsizetype j = 0; j + 1 < n; ++j)
+    for (qsizetype m = j + 1; m < n; ++m)
+      if (QString::compare(otsikot[j], otsikot[m], Qt::CaseSensitive) > 0) {
+        Vaihda(otsikot[j], otsikot[m]);
+        Vaihda(tiedostonimet[j], tiedostonimet[m]);
+      }
+}
+
+Tekstilista LueTekstitiedostojenNimet(const QDir& kansio, const QString& kuvio, int kapasiteetti) {
+  Tekstilista l;
+  QString nimet = TiedostoLista(kuvio, kansio);
+  while (!nimet.isEmpty()) {
+    QString nimi;
+    ErotaAlku(nimi, nimet, QStringLiteral("\r\n"));
+    l.Tiedostonimet << nimi;
+    l.Otsikot << TekstinOtsikko(kansio, nimi);
+  }
+  JärjestäOtsikoittain(l.Otsikot, l.Tiedostonimet);
+  if (l.TekstiLkm() > kapasiteetti) {
+    l.poisjätetyt = l.TekstiLkm() - kapasiteetti;
+    l.Tiedostonimet.resize(kapasiteetti);
+    l.Otsikot.resize(kapasiteetti);
+  }
+  return l;
+}
+
+Valintapaikat AsetteleValinnat(int lkm, QPoint ensimmäinen, int leveys, int korkeus, int aloitaYlä,
+                               int ikkunanLeveys) {
+  Valintapaikat v;
+  v.ikkunanLeveys = ikkunanLeveys;
+  int vasen = ensimmäinen.x();
+  int sarakkeenEnsimmäinen = 0;
+  for (int k = 0; k < lkm; ++k) {
+    if (k == 0) {
+      v.paikat << ensimmäinen;
+      continue;
+    }
+    int ylä = int(std::lround(v.paikat[k - 1].y() + 1.4 * korkeus));
+    if (ylä + korkeus + 200 > aloitaYlä) {
+      const QPoint c = v.paikat[sarakkeenEnsimmäinen];
+      ylä = c.y();
+      vasen = c.x() + leveys + 100;
+      if (vasen + leveys > v.ikkunanLeveys) v.ikkunanLeveys = vasen + leveys + 200;
+      sarakkeenEnsimmäinen = k;
+    }
+    v.paikat << QPoint(vasen, ylä);
+  }
+  return v;
+}
+
+QString ValinnanTeksti(int j, const QString& otsikko) {
+  return QString::number(j) + QStringLiteral(": ") + otsikko;
+}
+
+Lataus LataaTeksti(const QString& polku, Harjoituspuskuri& puskuri) {
+  Lataus l;
+  const auto raaka = LueRaakarivit(polku);
+  if (!raaka) return l;
+  l.luettu = true;
+  puskuri.tyhjennä();
+  for (qsizetype i = 0; i < raaka->size(); ++i) {
+    const QString rivi = Trimmaa(MuunnaMerkit(raaka->at(i)));
+    if (rivi.isEmpty() || (i == 0 && rivi.size() < kHarjoitusrivinRaja)) continue;
+    if (!puskuri.lisää(rivi)) ++l.poisjätetyt;
+  }
+  return l;
+}
+
+QString PoisjätetytRivit(int lkm) {
+  return QStringLiteral("Teksti on liian pitkä: harjoitukseen mahtuu %1 riviä, loput %2 riviä jätettiin pois.")
+      .arg(Harjoituspuskuri::Koko)
+      .arg(lkm);
+}
+
+QString TekstiharjoituksenTila(int n, const Harjoitustulos* tulos, const QString& tiedosto,
+                               const QString& otsikko) {
+  QString s;
+  if (tulos && tulos->Valmis)
+    s = QStringLiteral("Harjoitusteksti") + nLuku(n) + QStringLiteral(" on suoritettu loppuun");
+  else if (tulos && tulos->RiviNro != 0)
+    s = QStringLiteral("Harjoitusteksti") + nLuku(n) + QStringLiteral(" on kesken (") +
+        QString::number(tulos->RiviNro - 1) + QStringLiteral(" riviä syötetty)");
+  else
+    s = QStringLiteral("Harjoitustateksti") + nLuku(n) + QStringLiteral(" ei ole suoritettu");
+  return s + QStringLiteral(" (tiedosto: ") + tiedosto + QStringLiteral(", ") + otsikko +
+         QStringLiteral(")");
+}
+
+QString NopeustekstinTila(int n, const Nopeustulos* tulos, const QLocale& kieli) {
+  if (!tulos || tulos->MerkkiLkm == 0)
+    return QStringLiteral("Nopeustekstiä") + nLuku(n) + QStringLiteral(" ei ole suoritettu");
+  return QStringLiteral("Nopeustestissä") + nLuku(n) + QStringLiteral(" kirjoitit") +
+         nLuku(qint64(tulos->MerkkiLkm)) + QStringLiteral(" merkkiä, ") +
+         Virheosuus(tulos->MerkkiLkm, tulos->VirheLkm, kieli);
+}
