@@ -1,7 +1,17 @@
 #pragma once
 // The on-screen keyboard under the key drill: 57 keys coloured by finger,
 // finger-zone borders, the lesson's arrows and the next key blinking.
+// The window draws the state of the keyboard model and its guidance.
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <array>
+
+#include "keyboard/Nappaimistomalli.h"
+#include "keyboard/Opastus.h"
 
 struct Käyttöliittymä;
 
@@ -20,6 +30,62 @@ public:
   // Blinks the key of a character; the empty text blinks Enter.
   void VilkutaNäppäintä(const QString& kirjain);
 
+  // Places the window right under formi, frame to frame, with its width.
+  void SijoitaAlle(QWidget* formi);
+
+  void PiirräNäppäimistörajat();
+  void PiirräViivatHarjoituksesta(int harjoitusnro);
+
+  // Timer1: the redraw half a second after a repaint. Timer2: every second
+  // while visible, back under the drill window if it has moved.
+  void Timer1_Timer();
+  void Timer2_Timer();
+  // The press animation of a clicked key: ten times down and up.
+  void Näppäin_Click(int näppäin);
+
+  const Näppäimistömalli& malli() const { return malli_; }
+  const Opastus& opastus() const { return opastus_; }
+  bool Vilkkuu() const { return vilkkuu_; }
+  int PainallusNro() const { return painallusNro_; }
+  QWidget* SeurattavaIkkuna() const { return seurattava_; }
+  bool uudelleenpiirtoOdottaa() const { return timer1_.isActive(); }
+  bool seuraa() const { return timer2_.isActive(); }
+  // A key and its label where they stand now, in pixels.
+  QRect näppäimenRuutu(int i) const;
+  QRect kirjaimenRuutu(int i) const;
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
 private:
+  void LuoNäppäimistö();
+  void siirrä(int näppäin, double dx, double dy);
+  void päivitäViivat();
+  int näppäinKohdassa(QPoint piste) const;
+  int asiakaskorkeus() const;
+  const QPixmap& kansi(int näppäin, QSize koko);
+
   Käyttöliittymä& ui_;
+  Näppäimistömalli malli_;
+  Opastus opastus_;
+  QPointer<QWidget> seurattava_;
+  bool vilkkuu_ = false;
+  int painallusNro_ = 0;
+  int painettu_ = -1;  // the key under the pointer when a button went down
+  QTimer timer1_;
+  QTimer timer2_;
+
+  // Lines in twips, as drawn now: the borders, then three per arrow.
+  QList<QLineF> rajaviivat_;
+  QList<QLineF> nuoliviivat_;
+
+  QFont fontti_, pieniFontti_;
+  std::array<QSize, NäppäinLkm> kirjainKoot_{};
+  QHash<quint64, QPixmap> kannet_;
 };
