@@ -73,5 +73,7 @@ int main(int argc, char* argv[]) {
   ikkuna.Käynnistä();
   if (ui.lopetetaan) return 0;
   ikkuna.show();
-  return sovellus.exec();
+  const int tulos = sovellus.exec();
+  ui.PoistaNäppäimistö();  // a top-level window of its own, owned by no one
+  return tulos;
 }
