@@ -10,7 +10,7 @@ namespace {
 
 QString toistaen(QChar c, int n) { return QString(n, c); }
 
-TEST(Rivitys, CutsAtTheLastBlankWithinSeventy) {
+TEST(Tekstinrivitys, CutsAtTheLastBlankWithinSeventy) {
   // 75 characters, the last blank within the first 70 at position 66.
   const QString rivi = toistaen(u'a', 30) + u' ' + toistaen(u'b', 34) + u' ' + toistaen(u'c', 9);
   ASSERT_EQ(rivi.size(), 75);
@@ -18,13 +18,13 @@ TEST(Rivitys, CutsAtTheLastBlankWithinSeventy) {
   EXPECT_EQ(Rivitä({rivi}), QStringList({rivi.left(65), toistaen(u'c', 9)}));
 }
 
-TEST(Rivitys, ShortLinesStayAsTheyAre) {
+TEST(Tekstinrivitys, ShortLinesStayAsTheyAre) {
   const QString kuusikymmentä = toistaen(u'x', 29) + u' ' + toistaen(u'y', 30);
   const QString seitsemänkymmentä = toistaen(u'z', 70);
   EXPECT_EQ(Rivitä({kuusikymmentä, seitsemänkymmentä}), QStringList({kuusikymmentä, seitsemänkymmentä}));
 }
 
-TEST(Rivitys, LinesWithoutABlankAreCutAfterSeventyCharacters) {
+TEST(Tekstinrivitys, LinesWithoutABlankAreCutAfterSeventyCharacters) {
   QString rivi;
   for (int i = 0; i < 150; ++i) rivi += QChar(u'a' + i % 26);
   const QStringList palat = Rivitä({rivi});
@@ -32,12 +32,12 @@ TEST(Rivitys, LinesWithoutABlankAreCutAfterSeventyCharacters) {
   EXPECT_EQ(palat.join(QString()), rivi);  // no character lost
 }
 
-TEST(Rivitys, ABlankOnlyAtTheStartDoesNotCutAnEmptyPiece) {
+TEST(Tekstinrivitys, ABlankOnlyAtTheStartDoesNotCutAnEmptyPiece) {
   const QString rivi = u' ' + toistaen(u'q', 79);
   EXPECT_EQ(Rivitä({rivi}), QStringList({rivi.left(70), rivi.mid(70)}));
 }
 
-TEST(Rivitys, PiecesKeepTheirBlanksAroundADoubleBlank) {
+TEST(Tekstinrivitys, PiecesKeepTheirBlanksAroundADoubleBlank) {
   // Two blanks at 70 and 71: the cut drops the one at 70 and keeps the other.
   const QString rivi = toistaen(u'a', 69) + QStringLiteral("  ") + toistaen(u'b', 10);
   EXPECT_EQ(Rivitä({rivi}), QStringList({toistaen(u'a', 69), u' ' + toistaen(u'b', 10)}));
@@ -45,7 +45,7 @@ TEST(Rivitys, PiecesKeepTheirBlanksAroundADoubleBlank) {
   EXPECT_EQ(Rivitä({toinen}), QStringList({toistaen(u'a', 68) + u' ', toistaen(u'b', 10)}));
 }
 
-TEST(Rivitys, TheBufferKeepsTwoHundredLinesAndCountsTheRest) {
+TEST(Tekstinrivitys, TheBufferKeepsTwoHundredLinesAndCountsTheRest) {
   Harjoituspuskuri p;
   // 150 lines of 100 characters make 300 lines after rewrapping.
   const QString pitkä = toistaen(u'k', 60) + u' ' + toistaen(u'l', 39);

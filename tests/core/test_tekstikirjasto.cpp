@@ -122,7 +122,7 @@ TEST(Valintapaikat, TwentySpeedTextsMakeThreeColumns) {
   EXPECT_EQ(AsetteleValinnat(16, {120, 240}, 3495, 375, 4920, 7470).ikkunanLeveys, 7470);
 }
 
-TEST(Lataus, FirstLineRuleEmptyLinesAndConversion) {
+TEST(Tekstinlataus, FirstLineRuleEmptyLinesAndConversion) {
   Kansio k;
   k.teksti("lyhyt.Har", {merkkejä(39), "", "  Ensimmäinen rivi.  ", "", "", "Toinen."});
   k.teksti("pitka.Har", {merkkejä(40), "Toinen."});
@@ -145,7 +145,7 @@ TEST(Lataus, FirstLineRuleEmptyLinesAndConversion) {
   EXPECT_EQ(p.HarjoitusRivit[1], "Päivä");
 }
 
-TEST(Lataus, ShortTitleOnlyGivesAnEmptyExercise) {
+TEST(Tekstinlataus, ShortTitleOnlyGivesAnEmptyExercise) {
   Kansio k;
   k.teksti("otsikko.Har", {"Pelkkä otsikko"});
   Harjoituspuskuri p;
@@ -153,7 +153,7 @@ TEST(Lataus, ShortTitleOnlyGivesAnEmptyExercise) {
   EXPECT_EQ(p.RiviLkm, 0);
 }
 
-TEST(Lataus, LinesPastTwoHundredAreCountedNotStored) {
+TEST(Tekstinlataus, LinesPastTwoHundredAreCountedNotStored) {
   Kansio k;
   QStringList rivit = {"Otsikko"};
   for (int i = 1; i <= 205; ++i) rivit << QString("Rivi %1.").arg(i);
@@ -165,7 +165,7 @@ TEST(Lataus, LinesPastTwoHundredAreCountedNotStored) {
   EXPECT_EQ(p.HarjoitusRivit[200], "Rivi 200.");
 }
 
-TEST(Lataus, AMissingFileLeavesTheBufferAlone) {
+TEST(Tekstinlataus, AMissingFileLeavesTheBufferAlone) {
   Kansio k;
   Harjoituspuskuri p;
   p.lisää("Ennallaan");
@@ -174,7 +174,7 @@ TEST(Lataus, AMissingFileLeavesTheBufferAlone) {
   EXPECT_EQ(p.HarjoitusRivit[1], "Ennallaan");
 }
 
-TEST(Tilarivi, TextExercises) {
+TEST(Tekstitilarivi, TextExercises) {
   Harjoitustulos kesken;
   kesken.RiviNro = 13;
   Harjoitustulos valmis;
@@ -191,7 +191,7 @@ TEST(Tilarivi, TextExercises) {
             "Harjoitustateksti 4 ei ole suoritettu (tiedosto: talvi.Har, Talvi)");
 }
 
-TEST(Tilarivi, SpeedTextsInTheFinnishFormat) {
+TEST(Tekstitilarivi, SpeedTextsInTheFinnishFormat) {
   const QLocale fi(QLocale::Finnish, QLocale::Finland);
   const Nopeustulos virheitä{1520, 12}, virheetön{800, 0}, paljon{10, 3000}, tekemättä{};
   EXPECT_EQ(NopeustekstinTila(1, &virheitä, fi),

@@ -1,0 +1,67 @@
+#include "texts/ui/Tekstiharjoitukset.h"
+
+#include <QLabel>
+
+#include "app/ui/Kayttoliittyma.h"
+#include "app/ui/Syottoruutu.h"
+#include "texts/Tekstikirjasto.h"
+
+namespace {
+const Drillimitat kMitat{960, 1440, 1935, 1935, 375, 1335, 495};
+}
+
+Tekstiharjoitukset::Tekstiharjoitukset(Käyttöliittymä& ui, QWidget* parent)
+    : Tekstikirjoitusikkuna(ui, QStringLiteral("Tekstiharjoitus"), kMitat,
+                            std::make_unique<Tekstiharjoitus>(ui.app), parent) {
+  harjoitus_ = static_cast<Tekstiharjoitus*>(kirjoitus_.get());
+}
+
+void Tekstiharjoitukset::AloitaTekstiharjoitus(Käyttöliittymä& ui, QWidget* parent) {
+  Tekstiharjoitukset ikkuna(ui, parent);
+  ikkuna.valmistele();
+  ikkuna.exec();
+}
+
+void Tekstiharjoitukset::valmistele() {
+  Vuorovaikutus& v = app_.vuorovaikutus;
+  v.TiimalasiPäälle();
+  valmisteleIkkuna();
+  harjoitus_->asetaMitat(cw(), lh());
+  const int pois = harjoitus_->valmistele();
+  AsetaTekstirivi();
+  Syöttöruutu->tyhjennä();
+  KirjoitettuTekstiLkmAseta();
+  v.TiimalasiPois();
+  if (pois > 0) v.Ilmoita(PoisjätetytRivit(pois));
+
+  if (harjoitus_->voiJatkaa()) {
+    const bool jatketaan = v.KysyKylläEi(
+        QStringLiteral("Tekstiharjoituksesta on osa suoritettu aikaisemmin, jatketaanko siitä?"), 1);
+    harjoitus_->jatka(jatketaan);
+    if (jatketaan) {
+      AsetaTekstirivi();
+      Syöttöruutu->asetaTeksti(harjoitus_->sivunSyötetyt());
+      KirjoitettuTekstiLkmAseta();
+    }
+  } else {
+    harjoitus_->jatka(false);
+  }
+}
+
+void Tekstiharjoitukset::KirjoitettuTekstiLkmAseta() {
+  KirjoitettulkmTeksti->setText(QStringLiteral("Kirjoitettu:") + nLuku(qint64(harjoitus_->MerkkiLkm)) +
+                                u'/' + QString::number(harjoitus_->MerkkejäYhteensä));
+  VirhelkmTeksti->setText(QStringLiteral("Virheitä:") + nLuku(qint64(harjoitus_->VirheLkm)));
+}
+
+void Tekstiharjoitukset::loppu() {
+  app_.vuorovaikutus.Ilmoita(QStringLiteral("Loppu"));
+  close();
+}
+
+void Tekstiharjoitukset::suljettaessa() {
+  if (harjoitus_->sulje()) ui_.TallennaEdistyminen();
+  // The keyboard window is built afresh, with the settings of the moment,
+  // by the next key drill.
+  if (app_.asetukset.NäppäimistöNäkyvillä) ui_.PoistaNäppäimistö();
+}

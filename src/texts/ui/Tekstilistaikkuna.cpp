@@ -1,0 +1,174 @@
+#include "texts/ui/Tekstilistaikkuna.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "app/ui/Alusta.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "texts/Tekstikirjasto.h"
+
+namespace {
+constexpr int kValintaX = 120, kValintaY = 240, kValinnanKorkeus = 375;
+}
+
+Tekstilistaikkuna::Tekstilistaikkuna(Käyttöliittymä& ui, const Listalaji& laji, QWidget* parent)
+    : QDialog(parent), ui_(ui), app_(ui.app), laji_(laji) {
+  setWindowTitle(laji.otsikko);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setMouseTracking(true);
+
+  // The option buttons lie on a sheet that scrolls sideways only when their
+  // columns would not fit on the screen.
+  alue_ = new QScrollArea(this);
+  alue_->setFrameShape(QFrame::NoFrame);
+  alue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  alue_->setWidgetResizable(false);
+  sisältö_ = new QWidget;
+  sisältö_->setMouseTracking(true);
+  sisältö_->installEventFilter(this);
+  alue_->setWidget(sisältö_);
+
+  Aloita = new QPushButton(laji.aloitaTeksti, this);
+  Sulje = new QPushButton(QStringLiteral("&Sulje"), this);
+  for (QPushButton* b : {Aloita, Sulje}) {
+    b->setFont(SansFontti(12, true));
+    b->setAutoDefault(false);
+    b->installEventFilter(this);
+  }
+  Aloita->setDefault(laji.aloitaOletuksena);
+  sijoita(Aloita, laji.aloita.x(), laji.aloita.y(), laji.aloita.width(), laji.aloita.height());
+  sijoita(Sulje, laji.sulje.x(), laji.sulje.y(), laji.sulje.width(), laji.sulje.height());
+  Huomautusteksti = new QLabel(this);
+  sijoita(Huomautusteksti, laji.huomautus.x(), laji.huomautus.y(), laji.huomautus.width(),
+          laji.huomautus.height());
+
+  connect(Aloita, &QPushButton::clicked, this, [this] { Aloita_Click(); });
+  connect(Sulje, &QPushButton::clicked, this, [this] { close(); });
+
+  sijoita(alue_, 0, 0, laji.leveys, laji.aloita.y());
+  setFixedSize(px(laji.leveys), px(laji.korkeus));
+}
+
+void Tekstilistaikkuna::valmistele() {
+  app_.vuorovaikutus.TiimalasiPäälle();
+  if (!ListaLuettu) {
+    LueTekstitiedostojenNimet();
+    ListaLuettu = true;
+  }
+  MerkitseKäsitellytHarjoitukset();
+  app_.vuorovaikutus.TiimalasiPois();
+}
+
+void Tekstilistaikkuna::LueTekstitiedostojenNimet() {
+  const Tekstilista lista = ::LueTekstitiedostojenNimet(app_.kansio, laji_.kuvio, laji_.kapasiteetti);
+  Tiedostonimet = lista.Tiedostonimet;
+  Otsikot = lista.Otsikot;
+  TekstiLkm = lista.TekstiLkm();
+
+  qDeleteAll(Tekstivalinta);
+  Tekstivalinta.clear();
+  const Valintapaikat paikat =
+      AsetteleValinnat(TekstiLkm, {kValintaX, kValintaY}, laji_.valinnanLeveys, kValinnanKorkeus,
+                       laji_.aloita.y(), laji_.leveys);
+  int alin = 0;
+  for (int k = 0; k < TekstiLkm; ++k) {
+    auto* b = new QRadioButton(sisältö_);
+    // An ampersand in a title is shown, not taken for an access key.
+    b->setText(ValinnanTeksti(k + 1, Otsikot[k]).replace(u'&', QStringLiteral("&&")));
+    sijoita(b, paikat.paikat[k].x(), paikat.paikat[k].y(), laji_.valinnanLeveys, kValinnanKorkeus);
+    b->installEventFilter(this);
+    b->setMouseTracking(true);
+    b->show();
+    Tekstivalinta << b;
+    alin = std::max(alin, paikat.paikat[k].y() + kValinnanKorkeus);
+  }
+  // The window widens for every further column, but never past the screen:
+  // then the columns scroll sideways.
+  const int leveys = px(paikat.ikkunanLeveys);
+  sisältö_->resize(leveys, px(alin + 100));
+  int suurin = leveys;
+  if (const QScreen* näyttö = screen())
+    suurin = std::min(leveys, näyttö->availableGeometry().width() - 40);
+  alue_->setGeometry(0, 0, suurin, px(laji_.aloita.y()));
+  setFixedSize(suurin, px(laji_.korkeus));
+
+  if (lista.poisjätetyt > 0)
+    app_.vuorovaikutus.Ilmoita(
+        QStringLiteral("Kansiossa on enemmän tekstejä kuin luetteloon mahtuu (%1). Luettelosta "
+                       "jätettiin pois %2 tekstiä.")
+            .arg(laji_.kapasiteetti)
+            .arg(lista.poisjätetyt));
+}
+
+void Tekstilistaikkuna::väritä(int k, const QColor& väri) {
+  QRadioButton* b = Tekstivalinta[k];
+  QPalette p = b->palette();
+  p.setColor(QPalette::Window, väri);
+  b->setPalette(p);
+  b->setAutoFillBackground(true);
+}
+
+int Tekstilistaikkuna::valittu() const {
+  for (int k = 0; k < Tekstivalinta.size(); ++k)
+    if (Tekstivalinta[k]->isChecked()) return k;
+  return -1;
+}
+
+void Tekstilistaikkuna::Aloita_Click() {
+  const int k = valittu();
+  if (k < 0) {
+    app_.vuorovaikutus.Ilmoita(QStringLiteral("Valitse ensin teksti"));
+    return;
+  }
+  const QString& tiedosto = Tiedostonimet[k];
+  const Lataus lataus = LataaTeksti(app_.polku(tiedosto), app_.puskuri);
+  if (!lataus.luettu) {
+    app_.vuorovaikutus.Varoita(QStringLiteral("Tekstitiedostoa ") + tiedosto +
+                               QStringLiteral(" ei voitu lukea."));
+    return;
+  }
+  const qint16 nro = rekisterinNro(tiedosto);
+  asetaValittu(nro);
+  if (nro < 1)
+    app_.vuorovaikutus.Ilmoita(QStringLiteral("Tekstejä on kirjattu jo %1, joten tämän tekstin "
+                                              "tuloksia ei voida tallentaa.")
+                                   .arg(Edistyminen::Rekisterinkoko));
+  if (lataus.poisjätetyt > 0) app_.vuorovaikutus.Ilmoita(PoisjätetytRivit(lataus.poisjätetyt));
+  aloitaDrilli();
+  drillinJälkeen();
+}
+
+void Tekstilistaikkuna::Tekstivalinta_MouseMove(int indeksi) {
+  if (indeksi >= 0 && indeksi < TekstiLkm) Huomautusteksti->setText(tilateksti(indeksi));
+}
+
+void Tekstilistaikkuna::Aloita_MouseMove() { Huomautusteksti->setText(aloitaOhje()); }
+void Tekstilistaikkuna::Sulje_MouseMove() { Huomautusteksti->clear(); }
+void Tekstilistaikkuna::Form_MouseMove() { Huomautusteksti->clear(); }
+
+bool Tekstilistaikkuna::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+    if (o == Aloita)
+      Aloita_MouseMove();
+    else if (o == Sulje)
+      Sulje_MouseMove();
+    else if (o == sisältö_)
+      Form_MouseMove();
+    else if (const int k = int(Tekstivalinta.indexOf(qobject_cast<QRadioButton*>(o))); k >= 0)
+      Tekstivalinta_MouseMove(k);
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void Tekstilistaikkuna::mouseMoveEvent(QMouseEvent* e) {
+  Form_MouseMove();
+  QDialog::mouseMoveEvent(e);
+}
