@@ -1,0 +1,94 @@
+#include "lessons/Kirjainvalinta.h"
+
+#include "app/Sovellus.h"
+#include "app/Yleiset.h"
+#include "lessons/Harjoitusaineisto.h"
+
+namespace {
+constexpr qsizetype kRivinRaja = 58;  // a line stays below this length
+constexpr int kViimeinenHarjoitus = 19;
+}  // namespace
+
+QString AlkuperäinenValinta() { return Perusrivi + QStringLiteral("\r\n"); }
+
+Valintatulos ValitseMerkki(const QString& valitut, QChar merkki) {
+  const QChar c = merkki.toUpper();
+  const qsizetype kohta = valitut.indexOf(c);
+  if (kohta < 0) return {valitut + c, {}};
+  if (Perusrivi.contains(c))
+    return {valitut, QStringLiteral("Kirjain '") + c +
+                         QStringLiteral("' on perusrivillä, joten se tulee aina automaattisesti mukaan")};
+  QString uusi = valitut;
+  uusi.remove(kohta, 1);
+  return {uusi, {}};
+}
+
+QString Harjoiteltavat(const QString& valitut) {
+  const qsizetype lf = valitut.indexOf(u'\n');
+  return Perusrivi + (lf < 0 ? QString() : valitut.mid(lf + 1));
+}
+
+QStringList TeeKirjainparit(const QString& harjoiteltavat) {
+  QStringList ryhmät;
+  const QString perus = Perusrivi.toLower();
+  for (qsizetype i = Perusrivi.size(); i < harjoiteltavat.size(); ++i) {
+    const QString c = harjoiteltavat.mid(i, 1).toLower();
+    QString ryhmä;
+    for (qsizetype j = 0; j < perus.size(); ++j) {
+      ryhmä += perus[j] + c;
+      if (j % 2 == 1) ryhmä += u' ';
+    }
+    ryhmät << TrimmaaLoppu(ryhmä);
+  }
+  return ryhmät;
+}
+
+int EnsimmäinenLuettava(const QString& harjoiteltavat) {
+  if (harjoiteltavat.contains(u'U') || harjoiteltavat.contains(u'R')) return 2;
+  if (harjoiteltavat.contains(u'X') || harjoiteltavat.contains(u'.')) return 3;
+  return 5;
+}
+
+bool LisääAineistoon(Harjoituspuskuri& p, const QString& sana) {
+  const QString& nykyinen = p.rivi(p.RiviLkm);
+  if (nykyinen.isEmpty() || nykyinen.size() + 1 + sana.size() >= kRivinRaja) return p.lisää(sana);
+  p.HarjoitusRivit[p.RiviLkm] += u' ' + sana;
+  return true;
+}
+
+void PoimiSanat(const QString& rivi, const QString& harjoiteltavat, Harjoituspuskuri& p) {
+  QString loput = rivi;
+  while (!loput.isEmpty()) {
+    QString sana;
+    ErotaAlku(sana, loput, QStringLiteral(" "));
+    if (sana.isEmpty()) continue;
+    const QString iso = sana.toUpper();
+    if (iso == u"ON" || iso == u"JA") continue;
+    bool sallittu = true;
+    for (QChar c : iso)
+      if (!harjoiteltavat.contains(c)) {
+        sallittu = false;
+        break;
+      }
+    if (sallittu) LisääAineistoon(p, sana);
+  }
+}
+
+void TeeAineisto(const QDir& kansio, const QString& harjoiteltavat, Harjoituspuskuri& p,
+                 const std::function<void(int, int)>& edistyminen) {
+  p.tyhjennä();
+  for (const QString& ryhmä : TeeKirjainparit(harjoiteltavat)) LisääAineistoon(p, ryhmä);
+  for (int l = EnsimmäinenLuettava(harjoiteltavat); l <= kViimeinenHarjoitus; ++l) {
+    if (edistyminen) edistyminen(l, p.RiviLkm);
+    const auto rivit = LueRaakarivit(kansio.filePath(HarjoituksenTiedosto(l)));
+    if (!rivit) continue;
+    for (const QByteArray& raaka : *rivit) {
+      PoimiSanat(MuunnaMerkit(raaka), harjoiteltavat, p);
+      if (p.RiviLkm >= AineistonRivit) return;
+    }
+  }
+}
+
+QString AineistonTilateksti(int harjoitus, int rivejä) {
+  return QStringLiteral("Tehdään aineistoa harjoituksesta") + nLuku(harjoitus) + nLuku(rivejä);
+}
