@@ -1,0 +1,58 @@
+#pragma once
+// The key drill window: a page of expected lines, the pointer under the next
+// character, the input box with "/" marks over wrong characters, and the two
+// counters. The keyboard window sits under it.
+#include <QList>
+#include <memory>
+
+#include "app/Edistyminen.h"
+#include "app/ui/Harjoitusikkuna.h"
+#include "lessons/Nappainharjoitus.h"
+
+class QLabel;
+class QTimer;
+
+class NapHarj : public Harjoitusikkuna {
+public:
+  explicit NapHarj(Käyttöliittymä& ui, QWidget* parent = nullptr);
+  ~NapHarj() override;
+
+  // Prepares the drill from the exercise buffer and shows it modally; returns
+  // when the drill window has closed.
+  static void AloitaNäppäilyharjoitus(Käyttöliittymä& ui, QWidget* parent = nullptr);
+
+  // Every step before the modal loop: layout, the long-line messages, the
+  // resume question, the window shown modal with the keyboard under it.
+  // False when nothing is left to type (the drill has then closed).
+  bool valmistele();
+
+  void AsetaTekstirivi();
+  void AsetaSyöttöruutu();
+  void KirjoitettuTekstiLkmAseta();
+  void OsoitinAseta();
+  void MerkitseVirhemerkki();
+  void Timer1_Timer();
+
+  QLabel* OsoitinCaption;
+  // Element 0 is the hidden template; each error adds one.
+  QList<QLabel*> VirheenMerkintä;
+  QTimer* Timer1;
+
+  const Näppäinharjoitus& harjoitus() const { return *harjoitus_; }
+
+protected:
+  void suljettaessa() override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+private:
+  void Syöttöruutu_KeyDown(const Näppäily& n);
+  void poistaVirhemerkit();
+  Harjoitustulos* tulos() const;
+  QWidget* näppäimistö() const;
+  void sijoitaNäppäimistö();
+
+  std::unique_ptr<Näppäinharjoitus> harjoitus_;
+  Harjoitustulos alkutulos_;  // the record as the drill found it
+  bool suljettu_ = false;
+};
