@@ -57,7 +57,6 @@ void Tekstiharjoitus::jatka(bool kyllä) {
   // A record from a longer version of the file resumes just past the end.
   const int k = std::clamp<qint32>(t->RiviNro, 1, app_.puskuri.RiviLkm + 1);
   for (int i = 1; i < k; ++i) asetaSyötetty(i, rivi(i));
-  asetaSyötetty(k, QString());
   siirry(k);
   MerkkiLkm = t->MerkkiLkm;
   VirheLkm = t->VirheLkm;

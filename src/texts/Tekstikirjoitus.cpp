@@ -19,9 +19,11 @@ int Tekstikirjoitus::valmistele() {
 const QString& Tekstikirjoitus::rivi(int k) const { return app_.puskuri.rivi(k); }
 
 void Tekstikirjoitus::siirry(int k) {
+  // A line is always begun afresh, as the input box shows it.
   K_ = k;
   app_.puskuri.KäsiteltäväRivi = qint16(k);
-  kirjoitettu_ = app_.puskuri.syötetty(k);
+  kirjoitettu_.clear();
+  asetaSyötetty(k, kirjoitettu_);
 }
 
 void Tekstikirjoitus::asetaSyötetty(int k, const QString& s) {

@@ -59,6 +59,7 @@ public:
 protected:
   // Enter on a typed line: judge it and move on. K is still the ended line.
   virtual void rivinLoppu(Tekstiaskel& askel) = 0;
+  // Line k becomes the current line, with nothing typed on it.
   void siirry(int k);
   void asetaSyötetty(int k, const QString& s);
 
