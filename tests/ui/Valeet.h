@@ -32,9 +32,12 @@ struct ValeVuorovaikutus : Vuorovaikutus {
   }
   bool KysyTeksti(const QString& k, QString& teksti, int) override {
     viesti("Teksti: " + k);
-    const std::optional<QString> v = ota(vastaukset, std::optional<QString>());
-    if (!v) return true;
-    teksti = v->trimmed();
+    if (vastaukset.empty() || !vastaukset.front().has_value()) {
+      if (!vastaukset.empty()) vastaukset.pop_front();
+      return true;
+    }
+    teksti = vastaukset.front().value().trimmed();
+    vastaukset.pop_front();
     return false;
   }
   bool KysyOkPeruuta(const QString& t, const QString& otsikko) override {

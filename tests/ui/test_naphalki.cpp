@@ -8,12 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-// GCC 12 takes the fake's queue of optional answers for uninitialised when it
-// inlines it here (a false -Wmaybe-uninitialized).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "Valeet.h"
-#pragma GCC diagnostic pop
 #include "app/ui/Sivuruutu.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
