@@ -9,12 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-// GCC 12 misreads the optional<QString> queue of the fake as uninitialized
-// when it inlines it here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "Valeet.h"
-#pragma GCC diagnostic pop
 #include "app/ui/Alusta.h"
 #include "app/ui/Sivuruutu.h"
 #include "app/ui/Syottoruutu.h"

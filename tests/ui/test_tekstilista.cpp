@@ -12,10 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "Valeet.h"
-#pragma GCC diagnostic pop
 #include "app/Cp1252.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Syottoruutu.h"
