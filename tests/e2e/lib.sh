@@ -96,3 +96,14 @@ e2e_expect_bytes() {
     e2e_fail "$1 differs"
   }
 }
+
+# e2e_quit_from_menu: back in the main window, quit through the Tiedosto menu
+# with the keyboard (its access key, then the last entry, Lopetus), and wait
+# for the program to end.
+e2e_quit_from_menu() {
+  e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
+  e2e_key alt+t
+  sleep 0.3
+  e2e_key Up Return
+  e2e_wait_exit
+}

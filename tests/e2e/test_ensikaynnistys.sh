@@ -9,11 +9,6 @@ e2e_window "Syöttöruutu" >/dev/null
 xdotool search --onlyvisible --name "^Sormeri-kymmensormi" >/dev/null 2>&1 && e2e_fail "main window before the prompt"
 e2e_type "Yrjö Mäki"
 e2e_key Return
-e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-# Tiedosto menu by its access key, then the last entry (Lopetus).
-e2e_key alt+t
-sleep 0.3
-e2e_key Up Return
-e2e_wait_exit
+e2e_quit_from_menu
 e2e_expect_bytes Kayttaja.Dat 'Nimi=Yrj\366 M\344ki\r\n'
 echo PASS

@@ -55,11 +55,7 @@ click_lopeta "$drill"
 # The list comes back; Esc closes it; the main window's menu quits.
 e2e_window "Näppäimistöharjoitukset" >/dev/null
 e2e_key Escape
-e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-e2e_key alt+t
-sleep 0.3
-e2e_key Up Return
-e2e_wait_exit
+e2e_quit_from_menu
 
 merkit=$(( ${#rivit[0]} + ${#rivit[1]} + ${#rivit[2]} + ${#rivit[3]} ))
 e2e_expect_bytes Kayttaja.Dat "Nimi=Testi\r\nHarjoitus 1= 5, 0, $merkit, 1, 0\r\n"

@@ -40,11 +40,7 @@ sleep 0.3
 click_lopeta "$drill"
 e2e_window "Näppäimistöharjoitukset" >/dev/null
 e2e_key Escape
-e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-e2e_key alt+t
-sleep 0.3
-e2e_key Up Return
-e2e_wait_exit
+e2e_quit_from_menu
 
 merkit=$(( ${#rivit[0]} + ${#rivit[1]} + ${#rivit[2]} ))
 e2e_expect_bytes Kayttaja.Dat "Nimi=Testi\r\n${valmiit}Harjoitus 4= 4, 0, $merkit, 0, 0\r\n"

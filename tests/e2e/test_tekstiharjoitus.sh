@@ -30,11 +30,7 @@ e2e_window "Sormeri" >/dev/null  # the "Loppu" box
 e2e_key Return
 e2e_window "Tekstiharjoitukset" >/dev/null
 e2e_key Escape
-e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-e2e_key alt+t
-sleep 0.3
-e2e_key Up Return
-e2e_wait_exit
+e2e_quit_from_menu
 # 22 + 19 + 11 characters, one word error, finished on line 4.
 e2e_expect_bytes Kayttaja.Dat "Nimi=Testi\r\nTekstiharjoitus 'aamu.Har' = 4, 0, 52, 1,-1\r\n"
 echo PASS

@@ -1,7 +1,10 @@
 #pragma once
 // Fakes for the seams: scripted answers, a clock the test moves, a fixed
 // random sequence. Everything asked or shown is recorded.
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -12,6 +15,28 @@
 #include "app/Seams.h"
 #include "app/Sovellus.h"
 #include "app/ui/Kayttoliittyma.h"
+
+inline QByteArray lue(const QString& polku) {
+  QFile f(polku);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void kirjoita(const QString& polku, const QByteArray& data) {
+  QFile f(polku);
+  if (f.open(QIODevice::WriteOnly)) f.write(data);
+}
+
+// Runs f on the modal window once it is up (from inside its event loop).
+inline void modaalissa(std::function<void(QWidget*)> f) {
+  QTimer::singleShot(0, [f] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+      modaalissa(f);
+      return;
+    }
+    f(w);
+  });
+}
 
 struct ValeVuorovaikutus : Vuorovaikutus {
   QStringList tapahtumat;  // "Ilmoita: ...", "Varoita: ...", "Kysy: ...", "Piip"

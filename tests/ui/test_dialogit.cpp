@@ -8,22 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Valeet.h"
 #include "app/ui/QtVuorovaikutus.h"
 #include "app/ui/SyottoForm.h"
-
-namespace {
-// Runs f on the modal window once it is up.
-void modaalissa(std::function<void(QWidget*)> f) {
-  QTimer::singleShot(0, [f] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w) {
-      modaalissa(f);
-      return;
-    }
-    f(w);
-  });
-}
-}  // namespace
 
 TEST(SyottoForm, TakesAtMostTheGivenLengthAndTrimsTheAnswer) {
   SyottoForm f;

@@ -17,10 +17,6 @@
 
 namespace {
 
-QByteArray lue(const QString& polku) {
-  QFile f(polku);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Harjoitusdrilli : Testiympäristö {
   std::unique_ptr<NapHarj> d;

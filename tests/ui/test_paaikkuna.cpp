@@ -17,16 +17,7 @@
 
 namespace {
 
-QByteArray lue(const QString& polku) {
-  QFile f(polku);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void kirjoita(const QString& polku, const QByteArray& data) {
-  QFile f(polku);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(data);
-}
 
 struct Pääikkuna : Testiympäristö {
   std::unique_ptr<Näppäimistö> ikkuna;

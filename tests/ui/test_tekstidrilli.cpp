@@ -15,10 +15,6 @@
 
 namespace {
 
-QByteArray lue(const QString& polku) {
-  QFile f(polku);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Key presses with their characters; letters beyond ASCII (ä, ö) come with
 // their own key codes, as the Finnish layout gives them.

@@ -23,17 +23,6 @@
 
 namespace {
 
-// Runs f on the modal window once it is up.
-void modaalissa(std::function<void(QWidget*)> f) {
-  QTimer::singleShot(0, [f] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w) {
-      modaalissa(f);
-      return;
-    }
-    f(w);
-  });
-}
 
 struct Listat : Testiympäristö {
   Listat() {
