@@ -1,6 +1,8 @@
 // Sormeri: a ten-finger touch-typing tutor. The program works in its current
 // folder, where its lessons, texts and the learners' files lie.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
@@ -13,8 +15,10 @@
 #include "app/Todelliset.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Komennot.h"
+#include "app/ui/Kuvat.h"
 #include "app/ui/Nappaimisto.h"
 #include "app/ui/QtVuorovaikutus.h"
+#include "app/ui/Tyyli.h"
 
 namespace {
 
@@ -49,8 +53,11 @@ void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
 int main(int argc, char* argv[]) {
   QApplication sovellus(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sormeri"));
-  Q_INIT_RESOURCE(sormeri);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sormeri.png")));
+  QApplication::setStyle(new SormeriTyyli);
+  QIcon kuvake;
+  kuvake.addPixmap(Kuva(QStringLiteral("sormeri")));
+  kuvake.addPixmap(Kuva(QStringLiteral("sormeri32")));
+  QApplication::setWindowIcon(kuvake);
 
   // The standard buttons read Kyllä, Ei and OK.
   QTranslator kaannos;

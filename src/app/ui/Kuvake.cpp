@@ -3,18 +3,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-// The pictures are compiled into the static windows library, whose resources
-// must be registered by hand before the first use.
-static void alustaKuvat() {
-  static const bool valmis = [] {
-    Q_INIT_RESOURCE(sormeri);
-    return true;
-  }();
-  (void)valmis;
-}
+#include "app/ui/Kuvat.h"
 
-Kuvake::Kuvake(const QString& kuva, QWidget* parent) : QLabel(parent), kuva_((alustaKuvat(), kuva)) {
-  kuva_.setDevicePixelRatio(2.0);  // drawn at twice the logical size
+Kuvake::Kuvake(const QString& kuva, QWidget* parent) : QLabel(parent), kuva_(Kuva(kuva)) {
   setPixmap(kuva_);
   setScaledContents(true);
   setCursor(Qt::PointingHandCursor);

@@ -22,14 +22,14 @@ struct Kuvakepaikka {
 };
 
 const Kuvakepaikka kKuvakkeet[] = {
-    {0, ":/icons/lessons.png", 120, 120, 1440, 1185, "Näppäinharjoitukset"},
-    {1, ":/icons/texts.png", 1800, 120, 1575, 1200, "Tekstiharjoitukset"},
-    {2, ":/icons/letters.png", 3600, 120, 1455, 1230, "Haluttujen kirjainten harjoitus"},
-    {3, ":/icons/speed.png", 5280, 120, 1605, 1260, "Nopeustekstit"},
-    {9, ":/icons/quit.png", 7200, 120, 1245, 1155, "Lopetus"},
-    {4, ":/icons/settings.png", 120, 1680, 1425, 1200, "Parametrit"},
-    {5, ":/icons/statistics.png", 1800, 1680, 1530, 1185, "Tilasto"},
-    {6, ":/icons/games.png", 3600, 1680, 1575, 1200, "Peliharjoitukset"},
+    {0, "lessons", 120, 120, 1440, 1185, "Näppäinharjoitukset"},
+    {1, "texts", 1800, 120, 1575, 1200, "Tekstiharjoitukset"},
+    {2, "letters", 3600, 120, 1455, 1230, "Haluttujen kirjainten harjoitus"},
+    {3, "speed", 5280, 120, 1605, 1260, "Nopeustekstit"},
+    {9, "quit", 7200, 120, 1245, 1155, "Lopetus"},
+    {4, "settings", 120, 1680, 1425, 1200, "Parametrit"},
+    {5, "statistics", 1800, 1680, 1530, 1185, "Tilasto"},
+    {6, "games", 3600, 1680, 1575, 1200, "Peliharjoitukset"},
 };
 
 constexpr int kEnintäänKäyttäjiä = 11;

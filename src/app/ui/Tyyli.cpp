@@ -1,0 +1,17 @@
+#include "app/ui/Tyyli.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+QIcon SormeriTyyli::standardIcon(StandardPixmap kuvake, const QStyleOption* valinta,
+                                 const QWidget* widget) const {
+  if (kuvake != SP_ToolBarHorizontalExtensionButton)
+    return QProxyStyle::standardIcon(kuvake, valinta, widget);
+  QPixmap kuva(16, 16);
+  kuva.fill(Qt::transparent);
+  QPainter p(&kuva);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(60, 60, 60), 1.6));
+  for (int x : {4, 9}) p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+  return QIcon(kuva);
+}
