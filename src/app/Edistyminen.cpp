@@ -111,29 +111,29 @@ void LueKäyttäjätiedot(const QString& polku, Edistyminen& e, QStringList& kä
     if (rivi.startsWith(u"Nimi=")) {
       ++u;
       käyttäjät.append(Trimmaa(rivi.mid(5)));
-    } else if (rivi.startsWith(u"Tekstiharjoitus")) {
-      QString loput = rivi, pää;
-      ErotaAlku(pää, loput, QStringLiteral("="));
+      continue;
+    }
+    // Every progress line is a head, "=", and the values.
+    QString loput = rivi, pää;
+    ErotaAlku(pää, loput, QStringLiteral("="));
+    if (rivi.startsWith(u"Tekstiharjoitus")) {
       const QString nimi = nimiPäästä(pää);
       if (nimi.isEmpty()) continue;
+      // The name is registered even when its values have no place.
       const qint16 nro = TekstiharjoitusIndeksi(e, nimi);
-      const auto a = kentat(loput, 5);
-      if (auto* t = e.teksti(u, nro); t && nro >= 0) *t = tulokseksi(a);
+      if (auto* t = e.teksti(u, nro)) *t = tulokseksi(kentat(loput, 5));
     } else if (rivi.startsWith(u"Harjoitus")) {
       const double nro = PyoristaParilliseen(LuvunAlku(rivi.mid(9)));
-      QString loput = rivi, pää;
-      ErotaAlku(pää, loput, QStringLiteral("="));
-      const auto a = kentat(loput, 5);
       if (nro >= 0 && nro < Edistyminen::Harjoituksia)
-        if (auto* t = e.harjoitus(u, int(nro))) *t = tulokseksi(a);
+        if (auto* t = e.harjoitus(u, int(nro))) *t = tulokseksi(kentat(loput, 5));
     } else if (rivi.startsWith(u"Nopeustesti")) {
-      QString loput = rivi, pää;
-      ErotaAlku(pää, loput, QStringLiteral("="));
       const QString nimi = nimiPäästä(pää);
       if (nimi.isEmpty()) continue;
       const qint16 nro = NopeustestiIndeksi(e, nimi);
-      const auto a = kentat(loput, 2);
-      if (auto* t = e.nopeustesti(u, nro); t && nro >= 0) *t = {a[0], a[1]};
+      if (auto* t = e.nopeustesti(u, nro)) {
+        const auto a = kentat(loput, 2);
+        *t = {a[0], a[1]};
+      }
     }
   }
 }

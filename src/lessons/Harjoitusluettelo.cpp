@@ -48,22 +48,21 @@ Luettelopaikka HarjoituksenPaikka(int nro) {
   return sisällä(nro) ? Luettelopaikka{kLuettelo[nro].vasen, kLuettelo[nro].ylä} : Luettelopaikka{0, 0};
 }
 
+Harjoitusväri EdistymisenVäri(const Harjoitustulos* t) {
+  if (t && t->Valmis != 0) return Harjoitusväri::Vihreä;
+  return !t || t->RiviNro < 1 ? Harjoitusväri::Painikepinta : Harjoitusväri::Keltainen;
+}
+
 Luettelomerkintä MerkitseKäsitellytHarjoitukset(const Edistyminen& e, int käyttäjä, int valittu) {
   Luettelomerkintä m;
   m.valittu = valittu;
   bool valittiin = false;
   for (int n = 1; n <= HarjoituksiaLuettelossa; ++n) {
-    const Harjoitustulos* t = e.harjoitus(käyttäjä, n);
-    const Harjoitustulos tulos = t ? *t : Harjoitustulos{};
-    if (tulos.Valmis != 0) {
-      m.väri[n] = Harjoitusväri::Vihreä;
-      continue;
-    }
-    if (!valittiin) {
+    m.väri[n] = EdistymisenVäri(e.harjoitus(käyttäjä, n));
+    if (m.väri[n] != Harjoitusväri::Vihreä && !valittiin) {
       m.valittu = n;
       valittiin = true;
     }
-    m.väri[n] = tulos.RiviNro < 1 ? Harjoitusväri::Painikepinta : Harjoitusväri::Keltainen;
   }
   return m;
 }

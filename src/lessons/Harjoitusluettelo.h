@@ -21,6 +21,10 @@ Luettelopaikka HarjoituksenPaikka(int nro);
 
 enum class Harjoitusväri { Painikepinta, Keltainen, Vihreä };
 
+// Completed green, under way yellow, otherwise the plain button face; a
+// missing record counts as not started.
+Harjoitusväri EdistymisenVäri(const Harjoitustulos* tulos);
+
 struct Luettelomerkintä {
   std::array<Harjoitusväri, HarjoituksiaLuettelossa + 1> väri{};  // index 1..19
   int valittu = 1;

@@ -16,7 +16,9 @@ namespace {
 // The dialog's result when a lesson was loaded and its drill is to start.
 constexpr int kAloitetaan = 2;
 
-QColor taustaväri(Harjoitusväri v) {
+}  // namespace
+
+QColor Taustaväri(Harjoitusväri v) {
   switch (v) {
     case Harjoitusväri::Vihreä: return Paletti(10);
     case Harjoitusväri::Keltainen: return Paletti(14);
@@ -24,7 +26,6 @@ QColor taustaväri(Harjoitusväri v) {
   }
   return QApplication::palette().color(QPalette::Button);
 }
-}  // namespace
 
 NapHaVa::NapHaVa(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setWindowTitle(QStringLiteral("Näppäimistöharjoitukset"));
@@ -92,7 +93,7 @@ void NapHaVa::MerkitseKäsitellytHarjoitukset() {
   merkintä_ = ::MerkitseKäsitellytHarjoitukset(app.edistyminen, app.KäyttäjäNro, valittu());
   for (int n = 1; n <= HarjoituksiaLuettelossa; ++n) {
     QPalette p = Harjoitusvalinta[n]->palette();
-    p.setColor(QPalette::Window, taustaväri(merkintä_.väri[n]));
+    p.setColor(QPalette::Window, Taustaväri(merkintä_.väri[n]));
     Harjoitusvalinta[n]->setPalette(p);
   }
   if (merkintä_.valittu >= 1) Harjoitusvalinta[merkintä_.valittu]->setChecked(true);

@@ -12,6 +12,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+// The background of a list entry in each state of progress.
+QColor Taustaväri(Harjoitusväri v);
+
 class NapHaVa : public QDialog {
 public:
   explicit NapHaVa(Käyttöliittymä& ui, QWidget* parent = nullptr);

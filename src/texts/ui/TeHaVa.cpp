@@ -5,6 +5,8 @@
 
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
+#include "lessons/Harjoitusluettelo.h"
+#include "lessons/ui/NapHaVa.h"
 #include "texts/Tekstikirjasto.h"
 #include "texts/ui/Tekstiharjoitukset.h"
 
@@ -41,12 +43,7 @@ void TeHaVa::asetaValittu(qint16 nro) { app_.TekstiNro = nro; }
 void TeHaVa::MerkitseKäsitellytHarjoitukset() {
   for (int k = 0; k < TekstiLkm; ++k) {
     const Harjoitustulos* t = app_.edistyminen.teksti(app_.KäyttäjäNro, rekisterinNro(Tiedostonimet[k]));
-    if (t && t->Valmis)
-      väritä(k, Paletti(10));
-    else if (!t || t->RiviNro < 1)
-      väritä(k, QApplication::palette().color(QPalette::Button));
-    else
-      väritä(k, Paletti(14));
+    väritä(k, Taustaväri(EdistymisenVäri(t)));
   }
 }
 
