@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+#include "Hiljainen.h"
 #include "app/Nappainsaannot.h"
 #include "app/Seams.h"
 #include "app/Sovellus.h"
@@ -69,17 +70,6 @@ void BM_Rivinloppu_35SanaaJokaToinen(benchmark::State& s) { rivinLoppu(s, kLyhyt
 
 // One typed character through the drill, for scale: the key filter and the
 // append to the line, nothing else.
-struct Hiljainen : Vuorovaikutus {
-  void Ilmoita(const QString&) override {}
-  void Varoita(const QString&) override {}
-  bool KysyKylläEi(const QString&, int) override { return false; }
-  bool KysyTeksti(const QString&, QString&, int) override { return true; }
-  bool KysyOkPeruuta(const QString&, const QString&) override { return false; }
-  QString ValitseKansio(const QString&) override { return {}; }
-  void Piippaa() override {}
-  void TiimalasiPäälle() override {}
-  void TiimalasiPois() override {}
-};
 struct Pysähtynyt : Kello {
   double vuorokaudenSekunnit() override { return 0; }
   double monotoninen() override { return 0; }

@@ -4,23 +4,13 @@
 
 #include <QDir>
 
+#include "Hiljainen.h"
 #include "app/Seams.h"
 #include "app/Sovellus.h"
 #include "texts/Nopeustestaus.h"
 
 namespace {
 
-struct Hiljainen : Vuorovaikutus {
-  void Ilmoita(const QString&) override {}
-  void Varoita(const QString&) override {}
-  bool KysyKylläEi(const QString&, int) override { return false; }
-  bool KysyTeksti(const QString&, QString&, int) override { return true; }
-  bool KysyOkPeruuta(const QString&, const QString&) override { return false; }
-  QString ValitseKansio(const QString&) override { return {}; }
-  void Piippaa() override {}
-  void TiimalasiPäälle() override {}
-  void TiimalasiPois() override {}
-};
 
 // The time of day wraps at midnight; the monotonic clock never does.
 struct Kellotaulu : Kello {

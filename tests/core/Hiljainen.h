@@ -1,0 +1,15 @@
+#pragma once
+// Messages and questions that go nowhere: every question is declined.
+#include "app/Seams.h"
+
+struct Hiljainen : Vuorovaikutus {
+  void Ilmoita(const QString&) override {}
+  void Varoita(const QString&) override {}
+  bool KysyKylläEi(const QString&, int) override { return false; }
+  bool KysyTeksti(const QString&, QString&, int) override { return true; }
+  bool KysyOkPeruuta(const QString&, const QString&) override { return false; }
+  QString ValitseKansio(const QString&) override { return {}; }
+  void Piippaa() override {}
+  void TiimalasiPäälle() override {}
+  void TiimalasiPois() override {}
+};
