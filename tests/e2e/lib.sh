@@ -7,6 +7,7 @@ E2E_BIN=""
 E2E_DIR=""
 E2E_PID=""
 E2E_XVFB=""
+E2E_WM=""
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -19,11 +20,13 @@ e2e_fail() {
 
 e2e_cleanup() {
   [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+  [ -n "$E2E_WM" ] && kill "$E2E_WM" 2>/dev/null || true
   [ -n "$E2E_XVFB" ] && kill "$E2E_XVFB" 2>/dev/null || true
 }
 trap e2e_cleanup EXIT
 
-# e2e_display: starts Xvfb on a free display with the Finnish layout.
+# e2e_display: starts Xvfb on a free display with the Finnish layout and a
+# window manager, which decides stacking and focus as on every desktop.
 e2e_display() {
   local n
   for n in $(seq 91 140); do
@@ -38,6 +41,13 @@ e2e_display() {
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done 2>/dev/null || true
   for _ in $(seq 100); do setxkbmap fi 2>/dev/null && break; sleep 0.05; done
   setxkbmap -query | grep -q 'layout: *fi' || e2e_fail "Finnish layout not set"
+  openbox --sm-disable >/dev/null 2>&1 &
+  E2E_WM=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || e2e_fail "window manager did not start"
 }
 
 # e2e_start BIN DATADIR [seed-files...]: a working folder with the lesson and
