@@ -124,6 +124,10 @@ QString KirjoitaRivit(const QString& polku, const QStringList& rivit) {
     sisalto += cp1252::encode(r);
     sisalto += "\r\n";
   }
+  return KirjoitaTavut(polku, sisalto);
+}
+
+QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto) {
   QSaveFile f(polku);
   if (!f.open(QIODevice::WriteOnly)) return f.errorString();
   if (f.write(sisalto) != sisalto.size()) {

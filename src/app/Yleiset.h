@@ -61,6 +61,8 @@ std::optional<QList<QByteArray>> LueRaakarivit(const QString& polku);
 // temporary file renamed into place. Returns an empty text on success, else
 // the reason in Finnish.
 QString KirjoitaRivit(const QString& polku, const QStringList& rivit);
+// Writes the bytes the same way: the old file stays whole when anything fails.
+QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto);
 
 // Names of regular files in kansio matching the comma-separated wildcard
 // patterns, letter case ignored, joined by CR LF in directory order.

@@ -7,6 +7,8 @@
 
 #include "app/Sovellus.h"
 
+class QPrinter;
+
 struct Käyttöliittymä {
   explicit Käyttöliittymä(Sovellus& s) : app(s) {}
   Sovellus& app;
@@ -32,6 +34,10 @@ struct Käyttöliittymä {
       app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
                                 QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
   }
+
+  // The print dialog: sets up the printer (or a PDF file) and answers true
+  // when the learner confirmed. Empty: the system's print dialog.
+  std::function<bool(QPrinter&, QWidget*)> Tulostusdialogi;
 
   // Ends the program at once, without the main window's closing step.
   bool lopetetaan = false;

@@ -3,6 +3,7 @@
 #include "app/ui/Kayttoliittyma.h"
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
+#include "report/ui/Tulostusruutu.h"
 #include "texts/ui/NopTekstivalinta.h"
 #include "texts/ui/TeHaVa.h"
 
@@ -13,5 +14,6 @@ Komennot OhjelmanKomennot(Käyttöliittymä& ui) {
   k.HalututMerkit = [&ui] { NapHalKi::Avaa(ui); };
   k.Tekstiharjoitukset = [&ui] { TeHaVa::Aloitus(ui); };
   k.Nopeustestit = [&ui] { NopTekstivalinta::Aloitus(ui); };
+  k.Tilasto = [&ui] { Tulostusruutu::AvaaTilasto(ui); };
   return k;
 }

@@ -1,0 +1,77 @@
+#include "report/ui/Kirjoitinpinta.h"
+
+#include <QFontInfo>
+#include <algorithm>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include "app/ui/Alusta.h"
+#include "report/Sivutus.h"
+
+namespace {
+constexpr double kTwipsiäTuumalla = 1440;
+}
+
+Kirjoitinpinta::Kirjoitinpinta(QPagedPaintDevice& laite, const QFont& fontti)
+    : laite_(laite), fontti_(fontti) {
+  // A font sized in pixels would shrink to nothing at the printer's
+  // resolution; points keep the size the learner sees.
+  if (fontti_.pointSizeF() <= 0) fontti_.setPointSizeF(QFontInfo(fontti).pointSizeF());
+}
+
+void Kirjoitinpinta::asetaSivuvalinta(const QPageRanges& sivut, bool viimeinenEnsin) {
+  valitut_ = sivut;
+  viimeinenEnsin_ = viimeinenEnsin;
+}
+
+QFont Kirjoitinpinta::fontti(bool lihava) const {
+  QFont f = fontti_;
+  f.setBold(lihava);
+  return f;
+}
+
+// Device pixels per twip.
+double Kirjoitinpinta::twipsiX() const { return laite_.logicalDpiX() / kTwipsiäTuumalla; }
+double Kirjoitinpinta::twipsiY() const { return laite_.logicalDpiY() / kTwipsiäTuumalla; }
+
+QSizeF Kirjoitinpinta::mittaa(const QString& teksti, bool lihava) {
+  const QFontMetricsF m(fontti(lihava), &laite_);
+  return QSizeF(m.horizontalAdvance(teksti) / twipsiX(), m.height() / twipsiY());
+}
+
+void Kirjoitinpinta::piirrä(const Piirto& p) { piirrot_.append(p); }
+
+void Kirjoitinpinta::valmis() {
+  const double kx = twipsiX(), ky = twipsiY();
+  QList<QList<Piirto>> sivut = JaaSivuille(piirrot_, laite_.height() / ky);
+  QList<int> tulostettavat;
+  for (int n = 1; n <= sivut.size(); ++n)
+    if (valitut_.isEmpty() || valitut_.contains(n)) tulostettavat.append(n);
+  if (viimeinenEnsin_) std::reverse(tulostettavat.begin(), tulostettavat.end());
+
+  QPainter maalari;
+  onnistui_ = maalari.begin(&laite_);
+  if (!onnistui_) return;
+  const QFont tavallinen = fontti(false), lihava = fontti(true);
+  const double ylä[2] = {QFontMetricsF(tavallinen, &laite_).ascent(),
+                         QFontMetricsF(lihava, &laite_).ascent()};
+  maalari.setPen(Qt::black);
+  for (int i = 0; i < tulostettavat.size(); ++i) {
+    if (i > 0 && !laite_.newPage()) {
+      onnistui_ = false;
+      break;
+    }
+    for (const Piirto& p : sivut[tulostettavat[i] - 1]) {
+      if (p.laji == Piirto::Laji::Palkki) {
+        maalari.fillRect(QRectF(QPointF(p.x * kx, p.y * ky), QPointF(p.x2 * kx, p.y2 * ky)).normalized(),
+                         Paletti(p.väri));
+      } else {
+        maalari.setFont(p.lihava ? lihava : tavallinen);
+        maalari.drawText(QPointF(p.x * kx, p.y * ky + ylä[p.lihava]), p.teksti);
+      }
+    }
+    ++sivuja_;
+  }
+  if (!maalari.end()) onnistui_ = false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The printer as a report surface: the same grid in twips, scaled to the
+// device's resolution from the top-left corner of its printable area. The
+// operations are kept until the report ends; then they are sorted into pages
+// and painted, with a page break wherever the printable height runs out.
+// Works on a QPrinter and on a QPdfWriter alike.
+#include <QFont>
+#include <QList>
+#include <QPageRanges>
+
+#include "report/Piirtopinta.h"
+
+class QPagedPaintDevice;
+
+class Kirjoitinpinta : public Piirtopinta {
+public:
+  // fontti is the page's font; the printer writes it at the same point size.
+  Kirjoitinpinta(QPagedPaintDevice& laite, const QFont& fontti);
+
+  // Only these pages (numbered from 1) are printed; empty means all. With
+  // viimeinenEnsin the last page comes out first.
+  void asetaSivuvalinta(const QPageRanges& sivut, bool viimeinenEnsin);
+
+  QSizeF mittaa(const QString& teksti, bool lihava) override;
+  void piirrä(const Piirto& p) override;
+  void valmis() override;
+
+  // After valmis: false when the device could not be drawn on.
+  bool onnistui() const { return onnistui_; }
+  int sivuja() const { return sivuja_; }
+
+private:
+  QFont fontti(bool lihava) const;
+  double twipsiX() const;
+  double twipsiY() const;
+
+  QPagedPaintDevice& laite_;
+  QFont fontti_;
+  QList<Piirto> piirrot_;
+  QPageRanges valitut_;
+  bool viimeinenEnsin_ = false;
+  bool onnistui_ = false;
+  int sivuja_ = 0;
+};

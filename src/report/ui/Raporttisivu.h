@@ -1,0 +1,26 @@
+#pragma once
+// The page of the report window: white paper that keeps what a report wrote
+// on it, so repaints and scrolling never run the report again. It measures
+// text in its own font, which is the viewport's.
+#include <QList>
+#include <QWidget>
+
+#include "report/Piirtopinta.h"
+
+class Raporttisivu : public QWidget, public Piirtopinta {
+public:
+  explicit Raporttisivu(QWidget* parent = nullptr);
+
+  QSizeF mittaa(const QString& teksti, bool lihava) override;
+  void piirrä(const Piirto& p) override;
+
+  const QList<Piirto>& piirrot() const { return piirrot_; }
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+
+private:
+  QFont fontti(bool lihava) const;
+
+  QList<Piirto> piirrot_;
+};

@@ -1,0 +1,211 @@
+#include "report/ui/Tulostusruutu.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/ui/Alusta.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "report/Reaktionopeustilasto.h"
+#include "report/Tilasto.h"
+#include "report/ui/Kirjoitinpinta.h"
+#include "report/ui/Raporttisivu.h"
+
+namespace {
+
+constexpr double kSivunVasen = 120;
+constexpr double kSivunLeveys = 6735;
+
+bool järjestelmänDialogi(QPrinter& kirjoitin, QWidget* omistaja) {
+  QPrintDialog dialogi(&kirjoitin, omistaja);
+  dialogi.setWindowTitle(QStringLiteral("Tulosta"));
+  return dialogi.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+Tulostusruutu::Tulostusruutu(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+  setWindowTitle(QStringLiteral("Tulostusruutu"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  // Room for the viewport and the buttons with the same margin all round, so
+  // that the viewport's lower edge is not cut off.
+  setFixedSize(px(7560 + 1455 + 120), px(120 + 6615 + 120));
+  move(px(180), px(330));
+
+  Picture1 = new QWidget(this);
+  sijoita(Picture1, 120, 120, 6975, 6615);
+  Picture2 = new Raporttisivu(Picture1);
+  sijoita(Picture2, kSivunVasen, 120, kSivunLeveys, 6255);
+
+  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  sijoita(VScroll1, 7080, 240, 375, 6255);
+  VScroll1->setSingleStep(100);
+  VScroll1->setPageStep(1000);
+  VScroll1->hide();
+
+  Sulje = new QPushButton(QStringLiteral("Sulje"), this);
+  sijoita(Sulje, 7560, 120, 1455, 495);
+  Sulje->setFont(SansFontti(12, true));
+  Tulosta = new QPushButton(QStringLiteral("Tulosta"), this);
+  sijoita(Tulosta, 7560, 720, 1455, 495);
+  Tulosta->setFont(SansFontti(12, true));
+  Tulosta->setToolTip(QStringLiteral("Tulostaa tilaston kirjoittimelle"));
+  Sulje->setFocus();
+
+  connect(Sulje, &QPushButton::clicked, this, [this] { Sulje_Click(); });
+  connect(Tulosta, &QPushButton::clicked, this, [this] { Tulosta_Click(); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+  Picture1->installEventFilter(this);
+  Picture2->installEventFilter(this);
+
+  raportti_ = std::make_unique<Raportti>(*Picture2);
+}
+
+Tulostusruutu::~Tulostusruutu() = default;
+
+void Tulostusruutu::AvaaTilasto(Käyttöliittymä& ui, QWidget* parent) {
+  Tulostusruutu ruutu(ui, parent ? parent : QApplication::activeWindow());
+  ruutu.Tilasto();
+}
+
+void Tulostusruutu::AvaaReaktionopeustilasto(Käyttöliittymä& ui, QWidget* parent) {
+  Tulostusruutu ruutu(ui, parent ? parent : QApplication::activeWindow());
+  ruutu.Reaktionopeustilasto();
+}
+
+void Tulostusruutu::Tilasto() {
+  const bool näytölle = raportti_->Kirjoittimelle == 0;
+  ::Tilasto(ui_.app, *raportti_, QDateTime::currentDateTime());
+  if (näytölle) näytä();
+}
+
+void Tulostusruutu::Reaktionopeustilasto() {
+  const bool näytölle = raportti_->Kirjoittimelle == 0;
+  ::Reaktionopeustilasto(ui_.app, *raportti_, QDateTime::currentDateTime());
+  if (näytölle) näytä();
+}
+
+void Tulostusruutu::kirjoita() {
+  if (ui_.app.RaporttiLaji == 1)
+    Reaktionopeustilasto();
+  else
+    Tilasto();
+}
+
+void Tulostusruutu::näytä() {
+  const Raportti& r = *raportti_;
+  Picture2->resize(px(kSivunLeveys), px(r.SivunKorkeus));
+  if (r.VierityspalkkiNäkyy) {
+    VScroll1->setRange(0, r.VierityspalkinMaksimi);
+    VScroll1->show();
+  }
+  // F1 opens the help at this topic.
+  setProperty("ohjenumero", r.OhjeNro);
+  if (!isVisible()) {
+    ui_.app.vuorovaikutus.TiimalasiPois();
+    exec();
+  }
+}
+
+void Tulostusruutu::VScroll1_Change() {
+  Picture2->move(px(kSivunVasen), -px(VScroll1->value()));
+}
+
+void Tulostusruutu::Sulje_Click() { reject(); }
+
+void Tulostusruutu::Tulosta_Click() {
+  Sovellus& app = ui_.app;
+  const QString nimi = app.RaporttiLaji == 1 ? QStringLiteral("Reaktionopeustilasto")
+                                             : QStringLiteral("Tilasto");
+  QPrinter kirjoitin(QPrinter::HighResolution);
+  kirjoitin.setDocName(nimi);
+  kirjoitin.setCreator(QStringLiteral("Sormeri"));
+  // Choosing PDF output proposes the report's own file in the working folder;
+  // a printer, where the machine has one, stays the first choice.
+  kirjoitin.setOutputFileName(app.kansio.absoluteFilePath(nimi + QStringLiteral(".pdf")));
+  kirjoitin.setOutputFormat(QPrinter::NativeFormat);
+  kirjoitin.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  const bool valittu = ui_.Tulostusdialogi ? ui_.Tulostusdialogi(kirjoitin, this)
+                                           : järjestelmänDialogi(kirjoitin, this);
+  if (!valittu) return;
+
+  Vuorovaikutus& v = app.vuorovaikutus;
+  v.TiimalasiPäälle();
+  const QString syy = tulosta(kirjoitin);
+  QCoreApplication::processEvents();
+  v.TiimalasiPois();
+  if (!syy.isEmpty()) v.Varoita(syy);
+}
+
+QString Tulostusruutu::tulosta(QPrinter& kirjoitin) {
+  const QPageRanges sivut =
+      kirjoitin.printRange() == QPrinter::PageRange ? kirjoitin.pageRanges() : QPageRanges();
+  const bool viimeinenEnsin = kirjoitin.pageOrder() == QPrinter::LastPageFirst;
+  auto kirjoitaPinnalle = [&](Kirjoitinpinta& pinta) {
+    pinta.asetaSivuvalinta(sivut, viimeinenEnsin);
+    raportti_->asetaKirjoitin(&pinta);
+    raportti_->Kirjoittimelle = 1;
+    kirjoita();
+    raportti_->Kirjoittimelle = 0;
+    raportti_->asetaKirjoitin(nullptr);
+  };
+
+  if (kirjoitin.outputFormat() == QPrinter::PdfFormat) {
+    // The file is made whole in memory and then saved like every data file,
+    // so a full disk or a crash never leaves half a PDF behind.
+    const QString polku = kirjoitin.outputFileName();
+    QBuffer puskuri;
+    puskuri.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter pdf(&puskuri);
+      pdf.setTitle(kirjoitin.docName());
+      pdf.setCreator(kirjoitin.creator());
+      pdf.setResolution(kirjoitin.resolution());
+      pdf.setPageLayout(kirjoitin.pageLayout());
+      Kirjoitinpinta pinta(pdf, Picture2->font());
+      kirjoitaPinnalle(pinta);
+      if (!pinta.onnistui()) return QStringLiteral("Tilastosta ei voitu tehdä PDF-tiedostoa.");
+    }
+    const QString syy = KirjoitaTavut(polku, puskuri.data());
+    if (!syy.isEmpty())
+      return QStringLiteral("Tilastoa ei voitu tallentaa tiedostoon ") + polku +
+             QStringLiteral(":\n") + syy;
+    return {};
+  }
+
+  Kirjoitinpinta pinta(kirjoitin, Picture2->font());
+  kirjoitaPinnalle(pinta);
+  const QString nimi = kirjoitin.printerName();
+  if (!pinta.onnistui())
+    return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
+           QStringLiteral(" ei ole käytettävissä.");
+  if (kirjoitin.printerState() == QPrinter::Error)
+    return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
+           QStringLiteral(" ilmoitti virheestä.");
+  return {};
+}
+
+void Tulostusruutu::keyPressEvent(QKeyEvent* e) {
+  // Tulosta is the window's cancel button: Esc prints.
+  if (e->key() == Qt::Key_Escape) {
+    Tulosta_Click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+bool Tulostusruutu::eventFilter(QObject* o, QEvent* e) {
+  // The wheel over the page scrolls it, as over any long document.
+  if (e->type() == QEvent::Wheel && VScroll1->isVisible()) {
+    QCoreApplication::sendEvent(VScroll1, e);
+    return true;
+  }
+  return QDialog::eventFilter(o, e);
+}
