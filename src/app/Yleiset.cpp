@@ -130,7 +130,9 @@ QString KirjoitaRivit(const QString& polku, const QStringList& rivit) {
 QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto) {
   QSaveFile f(polku);
   if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-  if (f.write(sisalto) != sisalto.size()) {
+  // A failed flush inside commit() goes unnoticed in Qt 6.4 and the torn
+  // file would be renamed into place: flush and check first.
+  if (f.write(sisalto) != sisalto.size() || !f.flush()) {
     const QString syy = f.errorString();
     f.cancelWriting();
     return syy;

@@ -20,17 +20,19 @@ struct Piirto {
   bool lihava = false;
   QString teksti;
 
-  // Text: x, y is the top-left corner. Bar: two opposite corners (x, y) and
-  // (x2, y2), filled in palette colour väri.
+  // Text: x, y is the top-left corner, leveys its measured width. Bar: two
+  // opposite corners (x, y) and (x2, y2), filled in palette colour väri.
   double x = 0;
   double y = 0;
   double x2 = 0;
   double y2 = 0;
+  double leveys = 0;
   double korkeus = 0;
   int väri = 0;
 
   double ylä() const { return laji == Laji::Teksti ? y : std::min(y, y2); }
   double ala() const { return laji == Laji::Teksti ? y + korkeus : std::max(y, y2); }
+  double oikea() const { return laji == Laji::Teksti ? x + leveys : std::max(x, x2); }
 };
 
 class Piirtopinta {

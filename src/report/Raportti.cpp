@@ -1,5 +1,6 @@
 #include "report/Raportti.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "report/Piirtopinta.h"
@@ -26,6 +27,7 @@ void Raportti::MePrint(int Y, int& X, const QString& Tieto) {
   p.lihava = Lihavoi;
   p.teksti = Tieto;
   p.y = y;
+  p.leveys = leveys;
   p.korkeus = RivinKorkeus;
   if (X < 0) {
     X = -X;
@@ -60,7 +62,9 @@ void Raportti::MePrintLoppu() {
     // The page on the screen is not touched by printing.
     kirjoitin_->valmis();
   } else {
-    SivunKorkeus = qint32(std::lround(SivunY + 200));
+    // 200 twips below the drawing position, and never less than the last row
+    // needs, so that a tall font is not cut off at the bottom.
+    SivunKorkeus = qint32(std::lround(std::max(SivunY + 200, ViimeY + RivinKorkeus)));
     if (SivunY > VierityspalkinKorkeus) {
       VierityspalkkiNäkyy = true;
       VierityspalkinMaksimi = SivunKorkeus - NäkymänKorkeus + 1000;

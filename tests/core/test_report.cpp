@@ -93,6 +93,13 @@ TEST_F(Kirjoitin, PageHeightAndScrollBarFromTheLastRow) {
   }
 }
 
+TEST_F(Kirjoitin, PageHoldsTheLastRowOfATallFont) {
+  sivu.korkeus = 240;
+  r.MePrint(10, 3, "alin");
+  r.MePrintLoppu();
+  EXPECT_EQ(r.SivunKorkeus, 2400 + 240);
+}
+
 TEST_F(Kirjoitin, PageGrowsBeforeTheRowIsWritten) {
   sivu.korkeus = 198;
   r.MePrint(0, 0, "alku");

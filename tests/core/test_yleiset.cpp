@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "Apu.h"
 #include "app/Cp1252.h"
@@ -162,6 +164,27 @@ TEST_F(Kansio, KirjoitaRivitWritesWindows1252WithCrLf) {
   EXPECT_EQ(KirjoitaRivit(polku, {QString::fromUtf8("äö€"), ""}), "");
   EXPECT_EQ(lueTavut(polku), QByteArray("\xe4\xf6\x80\r\n\r\n"));
   EXPECT_NE(KirjoitaRivit(dir().filePath("ei/ole/kansiota.txt"), {"x"}), "");
+}
+
+TEST_F(Kansio, KirjoitaTavutKeepsTheOldFileOnAFullDisk) {
+  // Small files wait in the write buffer until the end; large ones are
+  // written at once. Neither may replace the old file when the disk is full.
+  const QString polku = dir().filePath("k.pdf");
+  for (const int koko : {1000, 40000}) {
+    kirjoitaTavut(polku, "vanha");
+    struct rlimit ennen;
+    getrlimit(RLIMIT_FSIZE, &ennen);
+    const auto signaali = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit raja = ennen;
+    raja.rlim_cur = rlim_t(koko / 2);
+    setrlimit(RLIMIT_FSIZE, &raja);
+    const QString syy = KirjoitaTavut(polku, QByteArray(koko, 'x'));
+    setrlimit(RLIMIT_FSIZE, &ennen);
+    std::signal(SIGXFSZ, signaali);
+    EXPECT_NE(syy, "") << koko;
+    EXPECT_EQ(lueTavut(polku), "vanha") << koko;
+    EXPECT_EQ(dir().entryList(QDir::Files), QStringList({"k.pdf"})) << koko;
+  }
 }
 
 TEST(OnPelkkaTiedostonimi, RefusesPaths) {

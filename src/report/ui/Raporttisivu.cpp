@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/ui/Alusta.h"
 
@@ -23,6 +24,7 @@ QSizeF Raporttisivu::mittaa(const QString& teksti, bool lihava) {
 
 void Raporttisivu::piirrä(const Piirto& p) {
   piirrot_.append(p);
+  oikeaReuna_ = std::max(oikeaReuna_, p.oikea());
   update();
 }
 

@@ -15,6 +15,8 @@ public:
   void piirrä(const Piirto& p) override;
 
   const QList<Piirto>& piirrot() const { return piirrot_; }
+  // The right edge of the rightmost drawing, twips.
+  double oikeaReuna() const { return oikeaReuna_; }
 
 protected:
   void paintEvent(QPaintEvent* e) override;
@@ -23,4 +25,5 @@ private:
   QFont fontti(bool lihava) const;
 
   QList<Piirto> piirrot_;
+  double oikeaReuna_ = 0;
 };

@@ -8,7 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -34,29 +36,20 @@ Tulostusruutu::Tulostusruutu(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   setWindowTitle(QStringLiteral("Tulostusruutu"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  // Room for the viewport and the buttons with the same margin all round, so
-  // that the viewport's lower edge is not cut off.
-  setFixedSize(px(7560 + 1455 + 120), px(120 + 6615 + 120));
   move(px(180), px(330));
 
   Picture1 = new QWidget(this);
-  sijoita(Picture1, 120, 120, 6975, 6615);
   Picture2 = new Raporttisivu(Picture1);
-  sijoita(Picture2, kSivunVasen, 120, kSivunLeveys, 6255);
-
   VScroll1 = new QScrollBar(Qt::Vertical, this);
-  sijoita(VScroll1, 7080, 240, 375, 6255);
   VScroll1->setSingleStep(100);
   VScroll1->setPageStep(1000);
   VScroll1->hide();
-
   Sulje = new QPushButton(QStringLiteral("Sulje"), this);
-  sijoita(Sulje, 7560, 120, 1455, 495);
   Sulje->setFont(SansFontti(12, true));
   Tulosta = new QPushButton(QStringLiteral("Tulosta"), this);
-  sijoita(Tulosta, 7560, 720, 1455, 495);
   Tulosta->setFont(SansFontti(12, true));
   Tulosta->setToolTip(QStringLiteral("Tulostaa tilaston kirjoittimelle"));
+  asettele(kSivunLeveys);
   Sulje->setFocus();
 
   connect(Sulje, &QPushButton::clicked, this, [this] { Sulje_Click(); });
@@ -99,23 +92,44 @@ void Tulostusruutu::kirjoita() {
     Tilasto();
 }
 
+void Tulostusruutu::asettele(double sivunLeveys) {
+  // The page is made wide enough for the widest line of the report (the bars
+  // of the reaction report reach past the designed page); the scroll bar and
+  // the buttons move right by as much.
+  double lisä = sivunLeveys - kSivunLeveys;
+  // On a screen too narrow for that, the window keeps within the screen and
+  // the widest lines are cut at the page's edge.
+  if (const QScreen* näyttö = screen()) {
+    const double tilaa = twipseiksi(näyttö->availableGeometry().width() - 40) - (7560 + 1455 + 120);
+    lisä = std::clamp(lisä, 0.0, std::max(0.0, tilaa));
+    sivunLeveys = kSivunLeveys + lisä;
+  }
+  sijoita(Picture1, 120, 120, 6975 + lisä, 6615);
+  sijoita(Picture2, kSivunVasen, 120, sivunLeveys, 6255);
+  sijoita(VScroll1, 7080 + lisä, 240, 375, 6255);
+  sijoita(Sulje, 7560 + lisä, 120, 1455, 495);
+  sijoita(Tulosta, 7560 + lisä, 720, 1455, 495);
+  // The same margin all round, so that the viewport's lower edge is whole.
+  setFixedSize(px(7560 + lisä + 1455 + 120), px(120 + 6615 + 120));
+}
+
 void Tulostusruutu::näytä() {
   const Raportti& r = *raportti_;
-  Picture2->resize(px(kSivunLeveys), px(r.SivunKorkeus));
+  const double leveys = std::max(kSivunLeveys, Picture2->oikeaReuna() + kSivunVasen);
+  if (px(leveys) != Picture2->width()) asettele(leveys);
+  Picture2->resize(Picture2->width(), px(r.SivunKorkeus));
   if (r.VierityspalkkiNäkyy) {
     VScroll1->setRange(0, r.VierityspalkinMaksimi);
     VScroll1->show();
   }
   // F1 opens the help at this topic.
   setProperty("ohjenumero", r.OhjeNro);
-  if (!isVisible()) {
-    ui_.app.vuorovaikutus.TiimalasiPois();
-    exec();
-  }
+  ui_.app.vuorovaikutus.TiimalasiPois();
+  if (!isVisible()) exec();
 }
 
 void Tulostusruutu::VScroll1_Change() {
-  Picture2->move(px(kSivunVasen), -px(VScroll1->value()));
+  Picture2->move(Picture2->x(), -px(VScroll1->value()));
 }
 
 void Tulostusruutu::Sulje_Click() { reject(); }

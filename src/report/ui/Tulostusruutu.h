@@ -54,6 +54,8 @@ protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+  // Places the controls around a page of the given width (twips).
+  void asettele(double sivunLeveys);
   // Runs the report routine that RaporttiLaji names.
   void kirjoita();
   // The end of a report on the screen: page height, scroll bar, and the
