@@ -40,10 +40,13 @@ void Raporttisivu::paintEvent(QPaintEvent* e) {
     const double y1 = p.ylä() / TwipsPerPikseli, y2 = p.ala() / TwipsPerPikseli;
     if (y2 < alue.top() || y1 > alue.bottom()) continue;
     if (p.laji == Piirto::Laji::Palkki) {
-      maalari.fillRect(QRectF(QPointF(p.x, p.y) / TwipsPerPikseli,
-                              QPointF(p.x2, p.y2) / TwipsPerPikseli)
-                           .normalized(),
-                       Paletti(p.väri));
+      // Whole pixels with the size rounded once, so that bars of equal
+      // height look equal on every row.
+      const QRectF r = QRectF(QPointF(p.x, p.y) / TwipsPerPikseli, QPointF(p.x2, p.y2) / TwipsPerPikseli)
+                           .normalized();
+      const QRect pikselit(qRound(r.left()), qRound(r.top()), std::max(1, qRound(r.width())),
+                           std::max(1, qRound(r.height())));
+      maalari.fillRect(pikselit, Paletti(p.väri));
     } else {
       maalari.setFont(p.lihava ? lihava : tavallinen);
       maalari.drawText(QPointF(p.x / TwipsPerPikseli, y1 + ylä[p.lihava]), p.teksti);
