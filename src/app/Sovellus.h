@@ -71,6 +71,13 @@ struct Sovellus {
   std::array<std::array<float, 256>, 3> ReaktioMerkit{};
   double ReaktioKeskiarvo = 0;
   qint16 ReaktioKirjainLkm = 100;
+  // The reaction game's letters not yet shown in the current pass; the next
+  // game goes on where the last one stopped.
+  QString JäljelläOlevat;
+
+  // True while a score is offered to a top-ten table, so that a second offer
+  // meanwhile does nothing.
+  bool PistetulosKäsittelyssä = false;
 
   QString HelpTiedosto;
 };
