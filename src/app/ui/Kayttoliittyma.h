@@ -39,6 +39,10 @@ struct Käyttöliittymä {
   // when the learner confirmed. Empty: the system's print dialog.
   std::function<bool(QPrinter&, QWidget*)> Tulostusdialogi;
 
+  // The reaction statistics report in the report window, shown over parent;
+  // returns when the window is closed. The reaction game ends with it.
+  std::function<void(QWidget* parent)> Reaktionopeustilasto;
+
   // Ends the program at once, without the main window's closing step.
   bool lopetetaan = false;
   std::function<void()> lopetaOhjelma;

@@ -1,0 +1,107 @@
+#include "games/ui/Peli3Kirjainlaatikko.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/ui/Alusta.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "games/ui/TopTen.h"
+
+namespace {
+constexpr double kVasen = 600, kYlä = 840, kRuutu = 420;
+}
+
+Peli3Kirjainlaatikko::Peli3Kirjainlaatikko(Käyttöliittymä& ui, QWidget* parent)
+    : Peliikkuna(ui, QStringLiteral("Kirjainlaatikkopeli"), parent), peli_(ui.app) {
+  // The outer 6855 x 6360 less the frame and the caption bar.
+  setFixedSize(px(6855 - 90), px(6360 - 360));
+  Komento = new QPushButton(QStringLiteral("Aloita peli"), this);
+  sijoita(Komento, 120, 120, 1155, 375);
+  OsumaLabel = new QLabel(this);
+  sijoita(OsumaLabel, 2760, 120, 1575, 375);
+  KulunutAikaCaption = new QLabel(this);
+  sijoita(KulunutAikaCaption, 4680, 120, 1095, 375);
+  ruutuFontti_ = KiinteäFontti(24);
+  ruutuFontti_.setBold(true);
+
+  Timer1 = new QTimer(this);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  connect(Komento, &QPushButton::clicked, this, [this] { Komento_Click(); });
+
+  peli_.TäytäTaulukko();
+}
+
+void Peli3Kirjainlaatikko::Avaa(Käyttöliittymä& ui, QWidget* parent) {
+  Peli3Kirjainlaatikko peli(ui, parent);
+  peli.exec();
+}
+
+QRect Peli3Kirjainlaatikko::Kirjain(int i) const {
+  const int rivi = i / Kirjainlaatikkopeli::Sivu, sarake = i % Kirjainlaatikkopeli::Sivu;
+  // Edges from whole twips, so neighbouring squares share their border.
+  const int x0 = px(kVasen + sarake * kRuutu), x1 = px(kVasen + (sarake + 1) * kRuutu);
+  const int y0 = px(kYlä + rivi * kRuutu), y1 = px(kYlä + (rivi + 1) * kRuutu);
+  return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void Peli3Kirjainlaatikko::Komento_Click() {
+  Komento->hide();
+  setFocus();
+  peli_.AloitaPeli();
+  Timer1->start(1000);
+  update();
+}
+
+void Peli3Kirjainlaatikko::KeyDown(const QKeyEvent& e) {
+  const Qt::KeyboardModifiers m = e.modifiers();
+  const bool altGr = e.key() == Qt::Key_AltGr;
+  peli_.KeyDown(m & Qt::ShiftModifier, m & Qt::ControlModifier, (m & Qt::AltModifier) && !altGr);
+}
+
+void Peli3Kirjainlaatikko::KeyPress(QChar merkki) {
+  const Kirjainlaatikkopeli::Näppäintulos t = peli_.KeyPress(merkki);
+  using T = Kirjainlaatikkopeli::Näppäintulos;
+  if (t == T::Ohitettu || t == T::Käänteinen) return;
+  if (t == T::Virhe) app_.vuorovaikutus.Piippaa();
+  OsumaLabel->setText(peli_.OsumaTeksti());
+  update();
+  if (t != T::Voitti) return;
+  QCoreApplication::processEvents();
+  Timer1->stop();
+  QCoreApplication::processEvents();
+  TallennaPistetulos(ui_, Kirjainlaatikkopeli::PeliNro, peli_.JäljelläAika, false, this);
+  close();
+}
+
+void Peli3Kirjainlaatikko::Timer1_Timer() {
+  switch (peli_.Tikki()) {
+    case Kirjainlaatikkopeli::Tikkitulos::Ohitettu: return;
+    case Kirjainlaatikkopeli::Tikkitulos::Jatkuu: KulunutAikaCaption->setText(peli_.AikaTeksti()); return;
+    case Kirjainlaatikkopeli::Tikkitulos::AikaLoppui: break;
+  }
+  Timer1->stop();
+  for (int i = 0; i < 3; ++i) app_.vuorovaikutus.Piippaa();
+  QCoreApplication::processEvents();
+  app_.vuorovaikutus.Ilmoita(QStringLiteral("Aika loppui ==> peli loppui, ei tulosta"));
+  close();
+}
+
+void Peli3Kirjainlaatikko::suljettaessa() { Timer1->stop(); }
+
+void Peli3Kirjainlaatikko::paintEvent(QPaintEvent* e) {
+  Peliikkuna::paintEvent(e);
+  QPainter p(this);
+  p.setFont(ruutuFontti_);
+  for (int i = 0; i < Kirjainlaatikkopeli::Ruutuja; ++i) {
+    const QRect r = Kirjain(i);
+    p.fillRect(r, Paletti(peli_.väri(i)));
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignCenter, peli_.Kirjain[i]);
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The letter box game's window: the start button, the hit count, the seconds
+// left, and the 12 x 12 grid of characters painted from the game's state.
+#include "games/Kirjainlaatikkopeli.h"
+#include "games/ui/Peliikkuna.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class Peli3Kirjainlaatikko : public Peliikkuna {
+public:
+  explicit Peli3Kirjainlaatikko(Käyttöliittymä& ui, QWidget* parent = nullptr);
+  static void Avaa(Käyttöliittymä& ui, QWidget* parent);
+
+  void Komento_Click();
+  void Timer1_Timer();
+  // Square i's place in the window, in pixels.
+  QRect Kirjain(int i) const;
+  const Kirjainlaatikkopeli& peli() const { return peli_; }
+
+  QPushButton* Komento;
+  QLabel* OsumaLabel;
+  QLabel* KulunutAikaCaption;
+  QTimer* Timer1;
+
+protected:
+  void KeyDown(const QKeyEvent& e) override;
+  void KeyPress(QChar merkki) override;
+  void suljettaessa() override;
+  void paintEvent(QPaintEvent* e) override;
+
+private:
+  Kirjainlaatikkopeli peli_;
+  QFont ruutuFontti_;
+};

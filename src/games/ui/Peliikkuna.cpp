@@ -1,0 +1,64 @@
+#include "games/ui/Peliikkuna.h"
+
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include "app/ui/Kayttoliittyma.h"
+
+Peliikkuna::Peliikkuna(Käyttöliittymä& ui, const QString& otsikko, QWidget* parent)
+    : QDialog(parent), ui_(ui), app_(ui.app) {
+  setWindowTitle(otsikko);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_InputMethodEnabled, true);
+}
+
+QString Peliikkuna::näppäimenMerkki(const QKeyEvent& e) {
+  // AltGr is not Alt: it only picks the third character of a key.
+  if ((e.modifiers() & Qt::AltModifier) && e.key() != Qt::Key_AltGr) return {};
+  switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    default: break;
+  }
+  return e.text().left(1);
+}
+
+bool Peliikkuna::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    KeyDown(*k);
+    const QString m = näppäimenMerkki(*k);
+    if (!m.isEmpty() && !suljettu_) KeyPress(m[0]);
+    k->accept();
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void Peliikkuna::inputMethodEvent(QInputMethodEvent* e) {
+  const QString t = e->commitString();
+  e->accept();
+  for (QChar c : t)
+    if (!suljettu_) KeyPress(c);
+}
+
+void Peliikkuna::closeEvent(QCloseEvent* e) {
+  e->accept();
+  done(QDialog::Rejected);
+}
+
+void Peliikkuna::reject() {
+  // Esc is a key of the game; only the close box and the game's end close.
+}
+
+void Peliikkuna::done(int r) {
+  if (!suljettu_) {
+    suljettu_ = true;
+    suljettaessa();
+  }
+  QDialog::done(r);
+}

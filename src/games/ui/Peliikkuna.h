@@ -1,0 +1,42 @@
+#pragma once
+// What the game windows share: the window sees every key first, whichever
+// control has the focus, as the old key preview did; Esc and Tab are keys of
+// the game, not of the dialog; and the game's timers stop once, whichever way
+// the window closes.
+#include <QDialog>
+
+struct Käyttöliittymä;
+struct Sovellus;
+class QKeyEvent;
+
+class Peliikkuna : public QDialog {
+public:
+  Peliikkuna(Käyttöliittymä& ui, const QString& otsikko, QWidget* parent);
+
+  // The character of a key, as a typed key gives it: Enter "\r", Backspace
+  // "\b", Esc "\x1b", Tab "\t", a Ctrl letter its control character. Keys
+  // without a character, and Alt combinations, give none.
+  static QString näppäimenMerkki(const QKeyEvent& e);
+
+  bool suljettu() const { return suljettu_; }
+
+protected:
+  // Every key press, with its Shift, Ctrl and Alt state, before its character.
+  virtual void KeyDown(const QKeyEvent&) {}
+  // One typed character (also each character an input method commits).
+  virtual void KeyPress(QChar merkki) = 0;
+  // Runs once when the window closes: the place to stop the game's timers.
+  virtual void suljettaessa() {}
+
+  bool event(QEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void done(int r) override;
+
+  Käyttöliittymä& ui_;
+  Sovellus& app_;
+
+private:
+  bool suljettu_ = false;
+};

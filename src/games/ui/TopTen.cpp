@@ -1,0 +1,61 @@
+#include "games/ui/TopTen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/ui/Alusta.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "games/Pistetulos.h"
+
+TopTen::TopTen(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Parhaat tulokset"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // The outer 5985 x 6165 less the frame and caption bar, with the button
+  // clear of the right edge.
+  setFixedSize(px(4920 + 975 + 120), px(6165 - 360));
+
+  Ok = new QPushButton(QStringLiteral("&Ok"), this);
+  sijoita(Ok, 4920, 120, 975, 375);
+  Ok->setDefault(true);
+  connect(Ok, &QPushButton::clicked, this, [this] { accept(); });
+
+  const QFont otsikko = SansFontti(12, true);
+  const QFont rivi = SansFontti(12, false);
+  // The rows keep their places 355 twips apart; a label is at least as tall
+  // as its font's line, so that no letter is cut.
+  const double korkeus = std::max(255.0, twipseiksi(QFontMetrics(otsikko).height()));
+  for (int k = 0; k <= 10; ++k) {
+    const double ylä = 240 + 355 * k;
+    NimiLabel[k] = new QLabel(this);
+    NimiLabel[k]->setFont(k == 0 ? otsikko : rivi);
+    NimiLabel[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    sijoita(NimiLabel[k], 120, ylä, 2775, korkeus);
+    PisteLabel[k] = new QLabel(this);
+    PisteLabel[k]->setFont(k == 0 ? otsikko : rivi);
+    PisteLabel[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sijoita(PisteLabel[k], 3000, ylä, 1215, korkeus);
+  }
+  NimiLabel[0]->setText(QStringLiteral("Nimi"));
+  PisteLabel[0]->setText(QStringLiteral("Pisteet"));
+}
+
+void TopTen::täytä(const QByteArray& Pistetulos) {
+  for (int k = 1; k <= 10; ++k) {
+    NimiLabel[k]->setText(SijanNimi(Pistetulos, k));
+    PisteLabel[k]->setText(SijanPisteet(Pistetulos, k));
+  }
+}
+
+void TopTen::NäytäPistetulos(const QByteArray& Pistetulos) {
+  täytä(Pistetulos);
+  exec();
+}
+
+void TallennaPistetulos(Käyttöliittymä& ui, qint16 PeliNro, double Tulos, bool PienempiParempi,
+                        QWidget* parent) {
+  TallennaPistetulos(ui.app, PeliNro, Tulos, PienempiParempi, [parent](const QByteArray& tietue) {
+    TopTen taulu(parent);
+    taulu.NäytäPistetulos(tietue);
+  });
+}
