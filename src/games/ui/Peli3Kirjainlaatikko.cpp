@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -24,7 +25,10 @@ Peli3Kirjainlaatikko::Peli3Kirjainlaatikko(Käyttöliittymä& ui, QWidget* paren
   OsumaLabel = new QLabel(this);
   sijoita(OsumaLabel, 2760, 120, 1575, 375);
   KulunutAikaCaption = new QLabel(this);
-  sijoita(KulunutAikaCaption, 4680, 120, 1095, 375);
+  // Wide enough for the longest text, " 500 sekuntia", in the window's font.
+  const double aikaleveys =
+      std::max(1095.0, twipseiksi(KulunutAikaCaption->fontMetrics().horizontalAdvance(QStringLiteral(" 500 sekuntia")) + 4));
+  sijoita(KulunutAikaCaption, 4680, 120, aikaleveys, 375);
   ruutuFontti_ = KiinteäFontti(24);
   ruutuFontti_.setBold(true);
 

@@ -17,7 +17,7 @@ public:
   void Timer1_Timer();
   // Square i's place in the window, in pixels.
   QRect Kirjain(int i) const;
-  const Kirjainlaatikkopeli& peli() const { return peli_; }
+  Kirjainlaatikkopeli& peli() { return peli_; }
 
   QPushButton* Komento;
   QLabel* OsumaLabel;

@@ -14,7 +14,7 @@ public:
   static void Avaa(Käyttöliittymä& ui, QWidget* parent);
 
   void PelinAloitus();
-  const Reaktiopeli& peli() const { return peli_; }
+  Reaktiopeli& peli() { return peli_; }
 
   QPushButton* Komento;
   QLabel* Ohje;

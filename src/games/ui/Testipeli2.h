@@ -19,7 +19,7 @@ public:
   // The row is full when its text is wider than the row, in the row's font.
   double rivinLeveys(const QString& teksti) const;
 
-  const Rivitekstipeli& peli() const { return peli_; }
+  Rivitekstipeli& peli() { return peli_; }
 
   QPushButton* Komento;
   QLabel* Ohje;
