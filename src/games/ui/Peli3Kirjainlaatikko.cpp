@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -67,12 +68,16 @@ void Peli3Kirjainlaatikko::KeyDown(const QKeyEvent& e) {
 }
 
 void Peli3Kirjainlaatikko::KeyPress(QChar merkki) {
+  std::array<int, Kirjainlaatikkopeli::Ruutuja> ennen;
+  for (int i = 0; i < Kirjainlaatikkopeli::Ruutuja; ++i) ennen[i] = peli_.väri(i);
   const Kirjainlaatikkopeli::Näppäintulos t = peli_.KeyPress(merkki);
   using T = Kirjainlaatikkopeli::Näppäintulos;
   if (t == T::Ohitettu || t == T::Käänteinen) return;
   if (t == T::Virhe) app_.vuorovaikutus.Piippaa();
   OsumaLabel->setText(peli_.OsumaTeksti());
-  update();
+  // Only the squares whose colour changed are painted again.
+  for (int i = 0; i < Kirjainlaatikkopeli::Ruutuja; ++i)
+    if (peli_.väri(i) != ennen[i]) update(Kirjain(i));
   if (t != T::Voitti) return;
   QCoreApplication::processEvents();
   Timer1->stop();
@@ -102,6 +107,7 @@ void Peli3Kirjainlaatikko::paintEvent(QPaintEvent* e) {
   p.setFont(ruutuFontti_);
   for (int i = 0; i < Kirjainlaatikkopeli::Ruutuja; ++i) {
     const QRect r = Kirjain(i);
+    if (!e->region().intersects(r)) continue;
     p.fillRect(r, Paletti(peli_.väri(i)));
     p.setPen(QColor(160, 160, 160));
     p.drawRect(r.adjusted(0, 0, -1, -1));
