@@ -93,6 +93,17 @@ TEST(Pelivalinnat, SixIconsThreeGamesAndTheMenuOpensThem) {
   });
   pää.Pelit[2]->trigger();
   EXPECT_EQ(avattu, QStringLiteral("Kirjainlaatikkopeli"));
+
+  // The games icon turns the busy pointer on; the chooser turns it off.
+  bool kiireinen = true;
+  modaalissa([&](QWidget* w) {
+    avattu = w->windowTitle();
+    kiireinen = t.v.tiimalasi;
+    w->close();
+  });
+  pää.Käynnistyskuvake[6]->klikattu();
+  EXPECT_EQ(avattu, QStringLiteral("Pelivalinnat"));
+  EXPECT_FALSE(kiireinen);
 }
 
 TEST(TopTenIkkuna, TenRowsWithEmptyRanksBlank) {

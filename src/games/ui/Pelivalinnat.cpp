@@ -63,3 +63,9 @@ void Pelivalinnat::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) ui_.app.vuorovaikutus.TiimalasiPois();
   QDialog::changeEvent(e);
 }
+
+void Pelivalinnat::showEvent(QShowEvent* e) {
+  // Also when the window manager is slow to activate the chooser.
+  ui_.app.vuorovaikutus.TiimalasiPois();
+  QDialog::showEvent(e);
+}

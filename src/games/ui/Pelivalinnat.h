@@ -21,6 +21,7 @@ public:
 
 protected:
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
 private:
   Käyttöliittymä& ui_;
