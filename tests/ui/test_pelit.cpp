@@ -137,6 +137,7 @@ TEST(Testipeli2Ikkuna, KeysBeforeTheStartChangeNothingAndLabelFiveIsF) {
   Pelit t;
   Testipeli2 peli(*t.ui);
   peli.show();
+  EXPECT_EQ(pikseli(&peli, peli.Tekstirivi->geometry().bottomRight() - QPoint(3, 3)), QColor(255, 255, 255));
   EXPECT_EQ(peli.Kirjain[5]->text(), QStringLiteral("F"));
   for (int i = 1; i < 29; ++i) EXPECT_EQ(peli.Kirjain[i]->x(), peli.Kirjain[i - 1]->geometry().right() + 1) << i;
   kirjain(&peli, u'a');
@@ -210,6 +211,7 @@ TEST(ReaktionopeusIkkuna, AGameFromTheCountdownToTheReportAndTheTable) {
   };
   Reaktionopeus peli(*t.ui);
   peli.show();
+  EXPECT_EQ(pikseli(&peli, peli.Label2->geometry().topLeft() + QPoint(3, 3)), QColor(192, 255, 255));
   kirjain(&peli, u'a');
   EXPECT_EQ(t.v.piippaukset, 0);
   EXPECT_FALSE(peli.Kirjain->isVisible());
