@@ -2,7 +2,8 @@
 # the games icon and the chooser, the countdown, 100 letters answered by
 # pressing the 29 letters in turn until the shown one is hit (so every game
 # has wrong keys too), the name typed into the prompt, the top-ten table
-# closed, and the program quit from the main window. Record 5 of PeliTulo.Dat
+# closed, the reaction report shown and closed, and the program quit from the
+# main window. Record 5 of PeliTulo.Dat
 # is checked byte for byte and every other byte of the file is zero.
 source "$(dirname "$0")/lib.sh"
 
@@ -41,13 +42,13 @@ e2e_type "Ärrä"
 e2e_key Return
 table=$(e2e_window "Parhaat tulokset")
 e2e_key Return  # Ok
-# The reaction report follows the table when the program has one.
-sleep 0.5
-report=$(xdotool search --onlyvisible --name "^Tulostusruutu\$" 2>/dev/null | tail -1 || true)
-if [ -n "$report" ]; then
-  xdotool windowfocus --sync "$report" 2>/dev/null || true
-  e2e_key Escape
-fi
+# The reaction report follows the table; the window manager's close ends it
+# (Esc would print), and the game's window closes after it.
+e2e_window "Tulostusruutu" >/dev/null
+e2e_key alt+F4
+for _ in $(seq 100); do xdotool search --onlyvisible --name "^Tulostusruutu\$" >/dev/null 2>&1 || break; sleep 0.05; done
+for _ in $(seq 100); do xdotool search --onlyvisible --name "^Reaktionopeus\$" >/dev/null 2>&1 || break; sleep 0.05; done
+xdotool search --onlyvisible --name "^Reaktionopeus\$" >/dev/null 2>&1 && e2e_fail "the game window stayed open"
 chooser=$(e2e_window "Pelivalinnat")
 e2e_key Escape
 e2e_quit_from_menu
