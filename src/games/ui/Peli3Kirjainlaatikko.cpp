@@ -105,13 +105,34 @@ void Peli3Kirjainlaatikko::paintEvent(QPaintEvent* e) {
   Peliikkuna::paintEvent(e);
   QPainter p(this);
   p.setFont(ruutuFontti_);
+  const QFontMetrics mitat(ruutuFontti_);
+  const QColor viiva(160, 160, 160);
+  const QRect pysty = mitat.tightBoundingRect(QStringLiteral("ÅÄÖQ"));
   for (int i = 0; i < Kirjainlaatikkopeli::Ruutuja; ++i) {
     const QRect r = Kirjain(i);
     if (!e->region().intersects(r)) continue;
+    // Each square paints only itself, so that repainting one square never
+    // cuts into its neighbours: the fill, the right and bottom grid lines
+    // (the left and top ones at the edge of the grid), and its character
+    // centred across on its glyph, on a baseline that keeps the accents of
+    // Å Ä Ö and the tail of Q inside the square.
+    p.save();
+    p.setClipRect(r);
     p.fillRect(r, Paletti(peli_.väri(i)));
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, peli_.Kirjain[i]);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), viiva);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), viiva);
+    if (i % Kirjainlaatikkopeli::Sivu == 0) p.fillRect(QRect(r.left(), r.top(), 1, r.height()), viiva);
+    if (i < Kirjainlaatikkopeli::Sivu) p.fillRect(QRect(r.left(), r.top(), r.width(), 1), viiva);
+    const QString& merkki = peli_.Kirjain[i];
+    if (!merkki.isEmpty()) {
+      auto k = kuvat_.find(merkki[0]);
+      if (k == kuvat_.end()) k = kuvat_.insert(merkki[0], mitat.tightBoundingRect(merkki));
+      const QRect b = *k;
+      p.setPen(Qt::black);
+      p.drawText(QPointF(r.left() + (r.width() - b.width()) / 2.0 - b.left(),
+                         r.top() + (r.height() - pysty.height()) / 2.0 - pysty.top()),
+                 merkki);
+    }
+    p.restore();
   }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The letter box game's window: the start button, the hit count, the seconds
 // left, and the 12 x 12 grid of characters painted from the game's state.
+#include <QHash>
+#include <QRect>
+
 #include "games/Kirjainlaatikkopeli.h"
 #include "games/ui/Peliikkuna.h"
 
@@ -33,4 +36,5 @@ protected:
 private:
   Kirjainlaatikkopeli peli_;
   QFont ruutuFontti_;
+  QHash<QChar, QRect> kuvat_;  // each character's glyph box in the square's font
 };
