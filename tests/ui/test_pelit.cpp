@@ -14,6 +14,7 @@
 #include "app/ui/Nappaimisto.h"
 #include "games/Pistetulos.h"
 #include "games/ui/Peli3Kirjainlaatikko.h"
+#include "games/ui/Peliikkuna.h"
 #include "games/ui/Pelivalinnat.h"
 #include "games/ui/Reaktionopeus.h"
 #include "games/ui/Testipeli2.h"
@@ -299,4 +300,31 @@ TEST(Peli3KirjainlaatikkoIkkuna, ColoursOnScreenKeysBeforeTheStartAndTheTimeOut)
   EXPECT_FALSE(peli.isVisible());
   EXPECT_FALSE(peli.Timer1->isActive());
   EXPECT_FALSE(QFile::exists(t.polku("PeliTulo.Dat")));
+}
+
+TEST(Peliikkuna, TheCharacterOfAKey) {
+  struct Tapaus {
+    int avain;
+    Qt::KeyboardModifiers tila;
+    QString teksti;
+    QString merkki;
+  } tapaukset[] = {
+      {Qt::Key_A, Qt::NoModifier, "a", "a"},
+      {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
+      {Qt::Key_Adiaeresis, Qt::NoModifier, QString::fromUtf8("ä"), QString::fromUtf8("ä")},
+      {Qt::Key_Return, Qt::NoModifier, "\r", "\r"},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r", "\r"},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", "\b"},
+      {Qt::Key_Escape, Qt::NoModifier, "", "\x1b"},
+      {Qt::Key_Tab, Qt::NoModifier, "\t", "\t"},
+      {Qt::Key_A, Qt::ControlModifier, "\x01", "\x01"},
+      {Qt::Key_A, Qt::AltModifier, "a", ""},  // Alt combinations type nothing
+      {Qt::Key_At, Qt::GroupSwitchModifier, "@", "@"},
+      {Qt::Key_Shift, Qt::ShiftModifier, "", ""},
+      {Qt::Key_Left, Qt::NoModifier, "", ""},
+  };
+  for (const Tapaus& t : tapaukset) {
+    QKeyEvent e(QEvent::KeyPress, t.avain, t.tila, t.teksti);
+    EXPECT_EQ(Peliikkuna::näppäimenMerkki(e), t.merkki) << t.avain;
+  }
 }
