@@ -53,7 +53,7 @@ void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
 int main(int argc, char* argv[]) {
   QApplication sovellus(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sormeri"));
-  QApplication::setStyle(new SormeriTyyli);
+  AsetaUlkoasu();
   QIcon kuvake;
   kuvake.addPixmap(Kuva(QStringLiteral("sormeri")));
   kuvake.addPixmap(Kuva(QStringLiteral("sormeri32")));

@@ -117,3 +117,37 @@ e2e_quit_from_menu() {
   e2e_key Up Return
   e2e_wait_exit
 }
+
+# e2e_stacking: the managed windows from the bottom up, as the window manager
+# stacks them, in decimal as xdotool prints window ids.
+e2e_stacking() {
+  local w
+  for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -e 's/.*#//' -e 's/,/ /g'); do
+    printf '%d\n' "$w"
+  done
+}
+
+# e2e_viewable WINDOW: the window is mapped and shown (not minimised).
+e2e_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# e2e_uncovered WINDOW: no viewable window stacked above this one overlaps
+# its client area.
+e2e_uncovered() {
+  local ylempi=0 w ax ay aw ah bx by bw bh
+  read -r ax ay aw ah < <(e2e_client_rect "$1")
+  for w in $(e2e_stacking); do
+    if [ "$w" = "$1" ]; then ylempi=1; continue; fi
+    [ "$ylempi" = 1 ] && e2e_viewable "$w" || continue
+    read -r bx by bw bh < <(e2e_client_rect "$w")
+    if [ $((bx < ax + aw && ax < bx + bw && by < ay + ah && ay < by + bh)) = 1 ]; then
+      echo "covered by $w ($(xdotool getwindowname "$w"))" >&2
+      return 1
+    fi
+  done
+}
+
+# e2e_client_rect WINDOW: x y width height of the client area on the screen.
+e2e_client_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}

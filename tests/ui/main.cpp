@@ -3,9 +3,14 @@
 
 #include <QApplication>
 
+#include "app/ui/Tyyli.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The program's own style and font, so that what is measured is what the
+  // learner sees.
+  AsetaUlkoasu();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,10 @@
 #include "app/ui/Tyyli.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+
+#include "app/ui/Alusta.h"
 
 QIcon SormeriTyyli::standardIcon(StandardPixmap kuvake, const QStyleOption* valinta,
                                  const QWidget* widget) const {
@@ -14,4 +17,11 @@ QIcon SormeriTyyli::standardIcon(StandardPixmap kuvake, const QStyleOption* vali
   p.setPen(QPen(QColor(60, 60, 60), 1.6));
   for (int x : {4, 9}) p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
   return QIcon(kuva);
+}
+
+QFont Sovellusfontti() { return SansFontti(8.25); }
+
+void AsetaUlkoasu() {
+  QApplication::setStyle(new SormeriTyyli);
+  QApplication::setFont(Sovellusfontti());
 }

@@ -1,5 +1,6 @@
 #include "keyboard/ui/NappaimistoForm.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -134,6 +135,10 @@ void NäppäimistöForm::Näppäimistöruutuun(QWidget* formi) {
   seurattava_ = formi;
   opastus_.NäytetytNuolet.clear();
   if (ui_.app.asetukset.NäppäimistöNäkyvillä) {
+    // The keyboard belongs to the drill window: the window manager then keeps
+    // it above the drill and the drill's own owner, and minimises and
+    // restores it only together with them.
+    if (formi && parentWidget() != formi) setParent(formi, windowFlags());
     SijoitaAlle(formi);
     show();
     SijoitaAlle(formi);  // again, now that the frame is known
@@ -147,6 +152,11 @@ void NäppäimistöForm::Näppäimistöruutuun(QWidget* formi) {
   päivitäViivat();
   update();
   if (isVisible()) timer2_.start();
+}
+
+void NäppäimistöForm::Irrota() {
+  hide();
+  if (parentWidget()) setParent(nullptr, windowFlags());
 }
 
 void NäppäimistöForm::SijoitaAlle(QWidget* formi) {
@@ -178,6 +188,15 @@ int NäppäimistöForm::asiakaskorkeus() const {
 }
 
 void NäppäimistöForm::showEvent(QShowEvent*) { timer2_.start(); }
+
+// The keyboard has no close box of its own; one that the window manager adds
+// anyway does nothing, and the drill hides the keyboard when it closes.
+void NäppäimistöForm::closeEvent(QCloseEvent* e) {
+  if (e->spontaneous())
+    e->ignore();
+  else
+    e->accept();
+}
 
 void NäppäimistöForm::hideEvent(QHideEvent*) { timer2_.stop(); }
 

@@ -30,6 +30,9 @@ public:
   // Blinks the key of a character; the empty text blinks Enter.
   void VilkutaNäppäintä(const QString& kirjain);
 
+  // Hides the keyboard and frees it from the drill window that it belonged
+  // to, so that it outlives the drill.
+  void Irrota();
   // Places the window right under formi, frame to frame, with its width.
   void SijoitaAlle(QWidget* formi);
 
@@ -61,6 +64,7 @@ protected:
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
 private:

@@ -225,10 +225,12 @@ void NapHarj::suljettaessa() {
     harjoitus_->suljettaessa(t, app_.HarjoitusNro);
     if (t && !(*t == alkutulos_)) ui_.TallennaEdistyminen();
   }
-  if (app_.asetukset.NäppäimistöNäkyvillä) {
-    hide();
-    if (QWidget* kb = näppäimistö()) kb->hide();
-  }
+  if (app_.asetukset.NäppäimistöNäkyvillä) hide();
+  // The keyboard is kept for the next drill, not destroyed with this window.
+  if (QWidget* kb = näppäimistö(); kb && kb->parentWidget() == this)
+    static_cast<NäppäimistöForm*>(kb)->Irrota();
+  else if (kb && app_.asetukset.NäppäimistöNäkyvillä)
+    kb->hide();
 }
 
 void NapHarj::sijoitaNäppäimistö() {
