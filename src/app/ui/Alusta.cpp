@@ -1,6 +1,8 @@
 #include "app/ui/Alusta.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -16,6 +18,11 @@ QFont SansFontti(double pisteet, bool lihava) {
   f.setPointSizeF(pisteet);
   f.setBold(lihava);
   return f;
+}
+
+int rivienKorkeus(const QFont& f, int rivit) {
+  const QString rivejä = QStringList(qsizetype(std::max(rivit, 1)), QStringLiteral("X")).join(u'\n');
+  return QFontMetrics(f).boundingRect(QRect(0, 0, 10000, 10000), 0, rivejä).height();
 }
 
 namespace {

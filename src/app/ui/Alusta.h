@@ -21,6 +21,9 @@ void sijoita(QWidget* w, double x, double y, double leveys, double korkeus);
 // "MS Sans Serif" of the old desktop: a sans face at the given size.
 QFont SansFontti(double pisteet, bool lihava = false);
 
+// Pixels that rivit lines of text take in the font f, as a label lays them out.
+int rivienKorkeus(const QFont& f, int rivit);
+
 // Gives kontrolli the first fixed-pitch family of "Courier New/Courier/
 // LinePrinter/Arial" that fontconfig resolves to a fixed-pitch face (Courier
 // New resolves to Liberation Mono); the last family is kept when none does.

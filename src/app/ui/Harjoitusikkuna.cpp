@@ -22,6 +22,12 @@ Harjoitusikkuna::Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
   Syöttöruutu->document()->setDocumentMargin(4);
   KirjoitettulkmTeksti = new QLabel(this);
   VirhelkmTeksti = new QLabel(this);
+  // A count wider than its label ("Kirjoitettu: 12345/12345") wraps after
+  // the colon instead of being cut.
+  for (QLabel* l : {KirjoitettulkmTeksti, VirhelkmTeksti}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   Lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
   Lopeta->setAutoDefault(false);
   Lopeta->setFocusPolicy(Qt::NoFocus);  // keys always go to the input box
@@ -49,8 +55,11 @@ void Harjoitusikkuna::asettele(double sarakkeet, double korkeusRiveinä) {
   sijoita(Syöttöruutu, x, syöttöYlä, leveys, korkeus);
   const double vasen = x + leveys + 100;
   sijoita(Lopeta, vasen, 120, mitat_.lopetaLeveys, mitat_.lopetaKorkeus);
-  sijoita(KirjoitettulkmTeksti, vasen, mitat_.laskuri1Ylä, mitat_.laskuri1Leveys, mitat_.laskurinKorkeus);
-  sijoita(VirhelkmTeksti, vasen, mitat_.laskuri2Ylä, mitat_.laskuri2Leveys, mitat_.laskurinKorkeus);
+  // Each counter has room for two lines, in case it wraps.
+  const double laskurinKorkeus =
+      std::max(mitat_.laskurinKorkeus, twipseiksi(rivienKorkeus(KirjoitettulkmTeksti->font(), 2)));
+  sijoita(KirjoitettulkmTeksti, vasen, mitat_.laskuri1Ylä, mitat_.laskuri1Leveys, laskurinKorkeus);
+  sijoita(VirhelkmTeksti, vasen, mitat_.laskuri2Ylä, mitat_.laskuri2Leveys, laskurinKorkeus);
   setFixedSize(px(vasen + std::max(mitat_.laskuri1Leveys, mitat_.laskuri2Leveys) + 200),
                px(syöttöYlä + korkeus + 200));
 }

@@ -40,7 +40,9 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   setWindowTitle(QStringLiteral("Parametrit"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(px(7815 - 120), px(6015));
+  // The buttons keep a margin from the right edge; the status line runs along
+  // the bottom.
+  setFixedSize(px(7815), px(6015));
   move(px(195), px(840));
   setMouseTracking(true);
 

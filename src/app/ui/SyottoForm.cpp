@@ -14,7 +14,8 @@ SyottoForm::SyottoForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Syöttöruutu"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(px(5775 - 120), px(1455));
+  // The buttons keep the same margin from the right edge as from the top.
+  setFixedSize(px(5775), px(1455));
   KysymysCaption = new QLabel(this);
   KysymysCaption->setWordWrap(true);
   KysymysCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -31,9 +31,9 @@ NapHaVa::NapHaVa(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(
   setWindowTitle(QStringLiteral("Näppäimistöharjoitukset"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  // The outer 6420 x 5745 less the frame and the caption bar; the status line
-  // at the bottom edge is kept whole.
-  setFixedSize(px(6420 - 60), px(5280 + 375 + 30));
+  // The outer 6420 x 5745 less the caption bar; the status line at the bottom
+  // edge is kept whole.
+  setFixedSize(px(6420), px(5280 + 375 + 30));
   setMouseTracking(true);
 
   for (int n = 1; n <= HarjoituksiaLuettelossa; ++n) {

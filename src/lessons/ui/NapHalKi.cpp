@@ -1,6 +1,7 @@
 #include "lessons/ui/NapHalKi.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,8 @@ NapHalKi::NapHalKi(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui
   setWindowTitle(QStringLiteral("Näppäinharjoitus halutuista kirjaimista"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(px(6510 - 60), px(3465 - 390));
+  // The outer 6510 x 3465 less the caption bar, with the status line whole.
+  setFixedSize(px(6510 - 60), px(3000 + 375 + 60));
 
   Label2 = new QLabel(
       QStringLiteral("Syötä kirjaimet, joita haluat harjoitella. Perusrivi (asdfjklö) on aina mukana."),
@@ -24,7 +26,8 @@ NapHalKi::NapHalKi(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui
   Label1 = new QLabel(QStringLiteral("Valitut kirjaimet:"), this);
   sijoita(Label1, 480, 1440, 1935, 375);
   ValitutKirjaimet = new QLabel(this);
-  sijoita(ValitutKirjaimet, 2640, 1440, 3255, 615);
+  // Down to the buttons: a long choice takes a third line.
+  sijoita(ValitutKirjaimet, 2640, 1440, 3255, 2280 - 1440 - 60);
   for (QLabel* l : {Label1, Label2, ValitutKirjaimet}) {
     l->setFont(SansFontti(9.75, true));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -67,9 +70,20 @@ void NapHalKi::Avaa(Käyttöliittymä& ui, QWidget* parent) {
 }
 
 void NapHalKi::näytäValinta() {
-  QString näkyvä = valitut_;
-  näkyvä.remove(u'\r');
-  ValitutKirjaimet->setText(näkyvä);
+  // The chosen characters have no blanks to wrap at: a long choice is broken
+  // into lines that fit the label.
+  const QFontMetrics fm(ValitutKirjaimet->font());
+  const int leveys = ValitutKirjaimet->contentsRect().width();
+  QString näkyvä, rivi;
+  for (const QChar c : valitut_) {
+    if (c == u'\r') continue;
+    if (c == u'\n' || (!rivi.isEmpty() && fm.size(0, rivi + c).width() > leveys)) {
+      näkyvä += rivi + u'\n';
+      rivi.clear();
+    }
+    if (c != u'\n') rivi += c;
+  }
+  ValitutKirjaimet->setText(näkyvä + rivi);
 }
 
 void NapHalKi::KirjainSyötetty(QChar merkki) {

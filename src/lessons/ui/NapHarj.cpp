@@ -49,11 +49,6 @@ QPoint musteenPaikka(const QLabel* l, double x, double y, bool ylälaita) {
 NapHarj::NapHarj(Käyttöliittymä& ui, QWidget* parent)
     : Harjoitusikkuna(ui, QStringLiteral("Näppäinharjoitukset"), kMitat, parent) {
   move(px(120), px(810));
-  // "Kirjoitettu: 150/3420" is wider than its label: it wraps after the colon.
-  for (QLabel* l : {KirjoitettulkmTeksti, VirhelkmTeksti}) {
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  }
   OsoitinCaption = merkkilappu(this, QStringLiteral("^"), true);
   VirheenMerkintä << merkkilappu(this, QStringLiteral("/"), false);
   VirheenMerkintä[0]->hide();

@@ -46,15 +46,26 @@ Tekstilistaikkuna::Tekstilistaikkuna(Käyttöliittymä& ui, const Listalaji& laj
   Aloita->setDefault(laji.aloitaOletuksena);
   sijoita(Aloita, laji.aloita.x(), laji.aloita.y(), laji.aloita.width(), laji.aloita.height());
   sijoita(Sulje, laji.sulje.x(), laji.sulje.y(), laji.sulje.width(), laji.sulje.height());
+  // A long status text (a long title and file name) takes a second line.
   Huomautusteksti = new QLabel(this);
-  sijoita(Huomautusteksti, laji.huomautus.x(), laji.huomautus.y(), laji.huomautus.width(),
-          laji.huomautus.height());
+  Huomautusteksti->setWordWrap(true);
+  Huomautusteksti->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   connect(Aloita, &QPushButton::clicked, this, [this] { Aloita_Click(); });
   connect(Sulje, &QPushButton::clicked, this, [this] { close(); });
 
   sijoita(alue_, 0, 0, laji.leveys, laji.aloita.y());
-  setFixedSize(px(laji.leveys), px(laji.korkeus));
+  asetteleLeveyteen(px(laji.leveys));
+}
+
+void Tekstilistaikkuna::asetteleLeveyteen(int leveys) {
+  // The status line keeps its margin from the right edge as the window widens.
+  const QRect h = twipsRect(laji_.huomautus.x(), laji_.huomautus.y(), laji_.huomautus.width(),
+                            laji_.huomautus.height());
+  const int oikeaReuna = px(laji_.leveys) - h.right() - 1;
+  const int korkeus = std::max(h.height(), rivienKorkeus(Huomautusteksti->font(), 2));
+  Huomautusteksti->setGeometry(h.x(), h.y(), leveys - oikeaReuna - h.x(), korkeus);
+  setFixedSize(leveys, px(laji_.korkeus) + korkeus - h.height());
 }
 
 void Tekstilistaikkuna::valmistele() {
@@ -91,14 +102,15 @@ void Tekstilistaikkuna::LueTekstitiedostojenNimet() {
     alin = std::max(alin, paikat.paikat[k].y() + kValinnanKorkeus);
   }
   // The window widens for every further column, but never past the screen:
-  // then the columns scroll sideways.
+  // then the columns scroll sideways. It never gets narrower than its buttons
+  // need, whatever the screen.
   const int leveys = px(paikat.ikkunanLeveys);
   sisältö_->resize(leveys, px(alin + 100));
   int suurin = leveys;
   if (const QScreen* näyttö = screen())
-    suurin = std::min(leveys, näyttö->availableGeometry().width() - 40);
+    suurin = std::max(std::min(leveys, näyttö->availableGeometry().width() - 40), px(laji_.leveys));
   alue_->setGeometry(0, 0, suurin, px(laji_.aloita.y()));
-  setFixedSize(suurin, px(laji_.korkeus));
+  asetteleLeveyteen(suurin);
 
   if (lista.poisjätetyt > 0)
     app_.vuorovaikutus.Ilmoita(

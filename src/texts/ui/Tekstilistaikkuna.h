@@ -76,6 +76,9 @@ protected:
   Listalaji laji_;
 
 private:
+  // The window leveys pixels wide, the status line along its bottom.
+  void asetteleLeveyteen(int leveys);
+
   QScrollArea* alue_;
   QWidget* sisältö_;
 };

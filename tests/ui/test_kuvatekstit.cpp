@@ -1,0 +1,207 @@
+// Every window the program opens, in the application font: each caption fits
+// its control, the status texts and the counters at their longest included,
+// and no command button stands on the window's edge. ctest runs this suite
+// at scale 1 and again with QT_SCALE_FACTOR=2.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Kuvatekstit.h"
+#include "Valeet.h"
+#include "app/ui/Nappaimisto.h"
+#include "app/ui/ParametriForm.h"
+#include "app/ui/SyottoForm.h"
+#include "keyboard/ui/NappaimistoForm.h"
+#include "lessons/Harjoitusluettelo.h"
+#include "lessons/Kirjainvalinta.h"
+#include "lessons/ui/NapHaVa.h"
+#include "lessons/ui/NapHalKi.h"
+#include "lessons/ui/NapHarj.h"
+#include "texts/Nopeustestaus.h"
+#include "texts/Tekstiharjoitus.h"
+#include "texts/ui/NopTekstivalinta.h"
+#include "texts/ui/Nopeustesti.h"
+#include "texts/ui/TeHaVa.h"
+#include "texts/ui/Tekstiharjoitukset.h"
+
+namespace {
+
+const float kKoot[] = {8, 10, 12, 14};
+
+// Shows the window and tells every caption that does not fit.
+void näytäKokonaan(QWidget* w, const char* tilanne = "") {
+  w->show();
+  QCoreApplication::processEvents();
+  const QStringList ongelmat = kuvatekstit::Ongelmat(w);
+  EXPECT_TRUE(ongelmat.isEmpty()) << tilanne << "\n" << ongelmat.join(u'\n').toStdString();
+}
+
+// Moves the pointer onto every control in turn and checks the window with
+// the status text that each one shows.
+void jokaisenTilateksti(QWidget* w) {
+  QStringList ongelmat;
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    if (!c->isVisible()) continue;
+    QEvent tulo(QEvent::Enter);
+    QApplication::sendEvent(c, &tulo);
+    for (const QString& o : kuvatekstit::Ongelmat(w))
+      if (!ongelmat.contains(o)) ongelmat << o;
+  }
+  EXPECT_TRUE(ongelmat.isEmpty()) << ongelmat.join(u'\n').toStdString();
+}
+
+struct Ympäristö : Testiympäristö {
+  Ympäristö() {
+    app->Käyttäjät = {QStringLiteral("Testi")};
+    app->KäyttäjäNro = 0;
+  }
+  void kopioiAineisto(const QString& kuvio) {
+    const QDir data(SORMERI_DATA_DIR);
+    for (const QString& n : data.entryList({kuvio}, QDir::Files)) QFile::copy(data.filePath(n), polku(n));
+  }
+  // 200 lines of 60 characters: 12 000 characters to type.
+  void pisinAineisto() {
+    app->puskuri.tyhjennä();
+    for (int i = 1; i <= Harjoituspuskuri::Koko; ++i) app->puskuri.lisää(QString(60, u'k'));
+  }
+};
+
+}  // namespace
+
+TEST(Kuvatekstit, MainWindowAndNamePrompt) {
+  Ympäristö t;
+  kirjoita(t.polku("Kayttaja.Dat"), "Nimi=Testi\r\n");
+  Näppäimistö pää(*t.ui, Komennot{});
+  pää.Käynnistä();
+  näytäKokonaan(&pää);
+
+  SyottoForm kehote;
+  kehote.KysymysCaption->setText(QStringLiteral("Anna uuden käyttäjän nimi"));
+  näytäKokonaan(&kehote);
+}
+
+TEST(Kuvatekstit, SettingsWithEveryStatusText) {
+  Ympäristö t;
+  ParametriForm p(*t.ui);
+  näytäKokonaan(&p);
+  jokaisenTilateksti(&p);
+}
+
+TEST(Kuvatekstit, LessonListWithEveryStatusText) {
+  Ympäristö t;
+  for (int n = 1; n <= HarjoituksiaLuettelossa; ++n) {
+    Harjoitustulos* r = t.app->edistyminen.harjoitus(0, n);
+    r->RiviNro = 201;  // "200 riviä syötetty", the longest under way
+    r->Valmis = n % 2 ? -1 : 0;
+  }
+  NapHaVa lista(*t.ui);
+  lista.MerkitseKäsitellytHarjoitukset();
+  näytäKokonaan(&lista);
+  jokaisenTilateksti(&lista);
+}
+
+TEST(Kuvatekstit, ChosenLettersWithEveryCharacterChosen) {
+  Ympäristö t;
+  NapHalKi ikkuna(*t.ui);
+  for (QChar c : QStringLiteral("qwertyuiopåzxcvbnmghä,.-1234567890+!\"#¤%&/()=?:;_"))
+    ikkuna.KirjainSyötetty(c);
+  ikkuna.Huomautusteksti->setText(AineistonTilateksti(19, 200));
+  näytäKokonaan(&ikkuna);
+}
+
+TEST(Kuvatekstit, KeyDrillAtEverySizeWithFiveDigitCounters) {
+  for (const float koko : kKoot) {
+    for (const int rivit : {3, 6}) {
+      SCOPED_TRACE(testing::Message() << "font size " << koko << ", " << rivit << " rows");
+      Ympäristö t;
+      t.app->asetukset.Merkkikoko = koko;
+      t.app->asetukset.RivimääräRuudussa = qint16(rivit);
+      t.app->HarjoitusNro = 5;
+      t.pisinAineisto();
+      *t.app->edistyminen.harjoitus(0, 5) = {150, 0, 99999, 99999, 0};
+      t.v.kyllä = {true};  // resume
+      NapHarj d(*t.ui);
+      ASSERT_TRUE(d.valmistele());
+      näytäKokonaan(&d);
+      d.close();
+    }
+  }
+}
+
+TEST(Kuvatekstit, TextListsWithTheShippedTextsAndEveryStatusText) {
+  const QLocale ennen;
+  QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+  {
+    Ympäristö t;
+    t.kopioiAineisto(QStringLiteral("*.Har"));
+    TeHaVa lista(*t.ui);
+    lista.valmistele();
+    for (int k = 0; k < lista.TekstiLkm; ++k) {
+      Harjoitustulos* r = t.app->edistyminen.teksti(0, TekstiharjoitusIndeksi(t.app->edistyminen, lista.Tiedostonimet[k]));
+      *r = {201, 0, 0, 0, k % 3 == 0 ? -1 : 0};
+    }
+    lista.MerkitseKäsitellytHarjoitukset();
+    näytäKokonaan(&lista);
+    jokaisenTilateksti(&lista);
+  }
+  {
+    Ympäristö t;
+    t.kopioiAineisto(QStringLiteral("*.Nop"));
+    NopTekstivalinta lista(*t.ui);
+    lista.valmistele();
+    for (int k = 0; k < lista.TekstiLkm; ++k)
+      *t.app->edistyminen.nopeustesti(0, NopeustestiIndeksi(t.app->edistyminen, lista.Tiedostonimet[k])) = {
+          99999, 9999};
+    lista.MerkitseKäsitellytHarjoitukset();
+    näytäKokonaan(&lista);
+    jokaisenTilateksti(&lista);
+  }
+  QLocale::setDefault(ennen);
+}
+
+TEST(Kuvatekstit, TextDrillAndSpeedTestAtEverySizeWithFiveDigitCounters) {
+  for (const float koko : kKoot) {
+    SCOPED_TRACE(testing::Message() << "font size " << koko);
+    {
+      Ympäristö t;
+      t.app->asetukset.Merkkikoko = koko;
+      t.app->asetukset.RivimääräRuudussaTeksteissä = 10;
+      t.app->TekstiNro = TekstiharjoitusIndeksi(t.app->edistyminen, QStringLiteral("pitka.Har"));
+      t.pisinAineisto();
+      *t.app->edistyminen.teksti(0, t.app->TekstiNro) = {150, 0, 32767, 9999, 0};
+      t.v.kyllä = {true};
+      Tekstiharjoitukset d(*t.ui);
+      d.valmistele();
+      näytäKokonaan(&d, "text drill");
+      d.close();
+    }
+    {
+      Ympäristö t;
+      t.app->asetukset.Merkkikoko = koko;
+      t.pisinAineisto();
+      Nopeustesti d(*t.ui);
+      d.valmistele();
+      d.testi().MerkkiLkm = 99999;
+      d.testi().VirheLkm = 99999;
+      d.KirjoitettuTekstiLkmAseta();
+      näytäKokonaan(&d, "speed test");
+      d.close();
+    }
+  }
+}
+
+TEST(Kuvatekstit, KeyboardLabelsStayOnTheirKeys) {
+  for (const float koko : kKoot) {
+    SCOPED_TRACE(testing::Message() << "font size " << koko);
+    Ympäristö t;
+    t.app->asetukset.Merkkikoko = koko;
+    NäppäimistöForm* k = NäppäimistöForm::hae(*t.ui);
+    for (int i = 0; i < NäppäinLkm; ++i)
+      EXPECT_TRUE(k->näppäimenRuutu(i).contains(k->kirjaimenRuutu(i)))
+          << i << " " << k->malli().näppäin(i).kirjain.toStdString();
+  }
+}
