@@ -2,6 +2,7 @@
 // Fakes for the seams: scripted answers, a clock the test moves, a fixed
 // random sequence. Everything asked or shown is recorded.
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "app/Seams.h"
 #include "app/Sovellus.h"
@@ -129,3 +131,7 @@ struct Testiympäristö {
   ~Testiympäristö() { ui->PoistaNäppäimistö(); }
   QString polku(const QString& nimi) const { return QDir(tmp.path()).filePath(nimi); }
 };
+
+// Texts and colours as the learner reads them in a failure message.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }

@@ -6,7 +6,8 @@
 #include "app/ui/Tyyli.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A test run may name its own offscreen screen (a dense one for scale 2).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The program's own style and font, so that what is measured is what the
   // learner sees.

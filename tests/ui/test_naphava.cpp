@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Osoitin.h"
 #include "Valeet.h"
 #include "app/ui/Sivuruutu.h"
 #include "app/ui/Syottoruutu.h"
@@ -25,17 +26,11 @@ struct NapLista : Testiympäristö {
     app->Käyttäjät = {QStringLiteral("Testi")};
     app->KäyttäjäNro = 0;
   }
-  QColor väri(NapHaVa& l, int n) const { return l.Harjoitusvalinta[n]->palette().color(QPalette::Window); }
+  // What the learner sees: the painted background of an entry.
+  QColor väri(NapHaVa& l, int n) const { return taustanVäri(l.Harjoitusvalinta[n]); }
 };
 
-// Hovering a control the way the pointer does.
-void vieHiiri(QWidget* w) {
-  QEnterEvent tulo(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
-  QApplication::sendEvent(w, &tulo);
-  QMouseEvent liike(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &liike);
-}
+void vieHiiri(QWidget* w) { viePäälle(w); }
 
 // Types with key events that carry their characters, ä and ö included.
 void näppäile(QWidget* w, const QString& teksti) {
@@ -97,10 +92,7 @@ TEST(NapHaVaIkkuna, ColoursSelectionAndStatusTexts) {
   vieHiiri(l.Aloita);
   EXPECT_EQ(l.Huomautusteksti->text(), QStringLiteral("Komennolla aloitetaan valittu harjoitus"));
   // The background empties the status line.
-  QTest::mouseMove(&l, QPoint(l.width() - 3, 3));
-  QMouseEvent tausta(QEvent::MouseMove, QPointF(l.width() - 3, 3), l.mapToGlobal(QPointF(l.width() - 3, 3)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&l, &tausta);
+  vieTaustalle(&l, QPoint(l.width() - 3, 3));
   EXPECT_TRUE(l.Huomautusteksti->text().isEmpty());
 
   // With all lessons completed the selection stays.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Osoitin.h"
 #include "Valeet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Sivuruutu.h"
@@ -108,11 +109,15 @@ TEST(Nopeustestiikkuna, TheTimeBarShrinksFromBelow) {
   EXPECT_EQ(palkki.height(), syöttö.height());
   EXPECT_EQ(palkki.left(), syöttö.right() + 1 + px(200));
   EXPECT_EQ(palkki.width(), px(375));
-  EXPECT_EQ(t.ikkuna->Aika->palette().color(QPalette::Window), QColor(0, 255, 0));
+  // Painted green, top to bottom, and after half the time only its upper half.
+  const QPoint keski = palkki.center() - palkki.topLeft();
+  for (const int y : {1, keski.y(), palkki.height() - 2})
+    EXPECT_EQ(pikseli(t.ikkuna->Aika, QPoint(keski.x(), y)), QColor(0, 255, 0)) << y;
   const int täysi = t.ikkuna->AikapalkinKorkeus;
   t.odota(300);
   EXPECT_EQ(t.ikkuna->Aika->geometry().top(), syöttö.top());
   EXPECT_EQ(t.ikkuna->Aika->height(), px(std::lround(täysi / 2.0)));
+  EXPECT_NE(pikseli(t.ikkuna.get(), palkki.topLeft() + QPoint(keski.x(), palkki.height() - 2)), QColor(0, 255, 0));
   t.odota(290);
   EXPECT_FALSE(t.ikkuna->Aika->isVisibleTo(t.ikkuna.get()));
 }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "Osoitin.h"
 #include "Valeet.h"
 #include "app/ui/Kuvake.h"
 #include "app/ui/Nappaimisto.h"
@@ -232,12 +233,28 @@ TEST_F(Parametrit, OkDestroysTheKeyboardWindow) {
 TEST_F(Parametrit, StatusLineFollowsThePointer) {
   ParametriForm f(*t.ui);
   f.show();
-  QTest::mouseMove(f.Ok);
-  QCoreApplication::processEvents();
-  QEvent liike(QEvent::Enter);
-  QCoreApplication::sendEvent(f.Ok, &liike);
-  EXPECT_EQ(f.Huomautusteksti->text(), "Ok tallentaa parametrit");
-  QCoreApplication::sendEvent(f.Näppäinharjoitukset, &liike);
+  const struct {
+    QWidget* kohde;
+    const char* teksti;
+  } tapaukset[] = {
+      {f.Ok, "Ok tallentaa parametrit"},
+      {f.OhjelmanPäivitys, "Komennolla kopioidaan päivityslevyke tietokoneeseen"},
+      {f.NäytetäänKäsKirjainCheckBox, "Painetaanko seuraava syötettävä kirjain alas näppäimistökuvassa"},
+      {f.KirjoitusvirheestäMerkkiääni, "Kun kirjoitusvirhe, niin antaako kone piip-äänen"},
+      {f.NäpHarRivimääräOptionButton[2], "Monta riviä näppäinharjoitusruudussa näkyy kerralla"},
+      {f.TekstiharjRivimääräOptionButton[3], "Monta riviä tekstiruudussa näkyy kerralla"},
+      {f.MerkkikokoOptionButton[0], "Mitä merkkikokoa käytetään (pienemmällä mahtuu enemmän tekstiä)"},
+  };
+  for (const auto& c : tapaukset) {
+    viePäälle(c.kohde);
+    EXPECT_EQ(f.Huomautusteksti->text(), QString::fromUtf8(c.teksti));
+  }
+  // The key-drill frame's own background and the window's empty it.
+  viePäälle(f.KirjoitusvirheestäMerkkiääni);
+  vieTaustalle(&f, f.Näppäinharjoitukset->mapTo(&f, QPoint(f.Näppäinharjoitukset->width() - 6, 40)));
+  EXPECT_EQ(f.Huomautusteksti->text(), "");
+  viePäälle(f.Ok);
+  vieTaustalle(&f, QPoint(f.width() - 10, f.height() / 2));
   EXPECT_EQ(f.Huomautusteksti->text(), "");
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Osoitin.h"
 #include "Valeet.h"
 #include "app/Cp1252.h"
 #include "app/ui/Alusta.h"
@@ -40,12 +41,10 @@ struct Listat : Testiympäristö {
   }
 };
 
-QColor tausta(const QRadioButton* b) { return b->palette().color(QPalette::Window); }
+// What the learner sees: the painted background of an entry.
+QColor tausta(QRadioButton* b) { return taustanVäri(b); }
 
-void vieHiiri(QWidget* w) {
-  QEvent e(QEvent::Enter);
-  QApplication::sendEvent(w, &e);
-}
+void vieHiiri(QWidget* w) { viePäälle(w); }
 
 TEST(Tekstilista, ListsTheShippedTextsByTitleInTwoColumns) {
   Listat t;
@@ -88,6 +87,7 @@ TEST(Tekstilista, ColoursAndStatusLineFollowTheProgress) {
   e.teksti(0, TekstiharjoitusIndeksi(e, "b.Har"))->RiviNro = 13;
   TeHaVa w(*t.ui);
   w.valmistele();
+  w.show();
   EXPECT_EQ(tausta(w.Tekstivalinta[0]), QColor(0, 255, 0));
   EXPECT_EQ(tausta(w.Tekstivalinta[1]), QColor(255, 255, 0));
   EXPECT_EQ(tausta(w.Tekstivalinta[2]), QApplication::palette().color(QPalette::Button));
@@ -102,6 +102,10 @@ TEST(Tekstilista, ColoursAndStatusLineFollowTheProgress) {
   EXPECT_EQ(w.Huomautusteksti->text(), "");
   vieHiiri(w.Tekstivalinta[0]);
   vieHiiri(w.Sulje);
+  EXPECT_EQ(w.Huomautusteksti->text(), "");
+  // The sheet's own background, below the entries, empties the line.
+  vieHiiri(w.Tekstivalinta[0]);
+  vieTaustalle(&w, w.Tekstivalinta[2]->mapTo(&w, QPoint(10, w.Tekstivalinta[2]->height() + 8)));
   EXPECT_EQ(w.Huomautusteksti->text(), "");
 }
 
@@ -231,9 +235,12 @@ TEST(Nopeustekstilista, MoreTextsThanTheListHoldsAreToldAndTheWindowFitsTheScree
   EXPECT_EQ(w.Tekstivalinta.back()->text(), "30: Nopea 29");
   EXPECT_EQ(t.v.tapahtumat, QStringList({"Ilmoita: Kansiossa on enemmän tekstejä kuin luetteloon mahtuu (30). "
                                          "Luettelosta jätettiin pois 3 tekstiä."}));
-  // Four columns would be wider than the screen: the columns scroll.
-  EXPECT_LE(w.width(), w.screen()->availableGeometry().width());
-  EXPECT_GT(w.Tekstivalinta.back()->geometry().right(), w.width());
+  // Four columns are wider than a small screen: then the columns scroll.
+  const int näyttö = w.screen()->availableGeometry().width();
+  EXPECT_LE(w.width(), näyttö);
+  if (w.Tekstivalinta.back()->geometry().right() + px(200) > näyttö) {
+    EXPECT_GT(w.Tekstivalinta.back()->geometry().right(), w.width());
+  }
 }
 
 }  // namespace

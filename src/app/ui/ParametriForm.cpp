@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -204,17 +205,21 @@ void ParametriForm::OhjelmanPäivitysToiminto() {
 
 bool ParametriForm::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-    if (o == Näppäinharjoitukset)
-      Huomautusteksti->clear();
-    else if (auto it = tilateksti_.find(o); it != tilateksti_.end())
+    // The frame's own moves empty the line; moves that its controls pass on
+    // to it do not.
+    if (o == Näppäinharjoitukset) {
+      if (e->type() == QEvent::Enter ||
+          !Näppäinharjoitukset->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+        Huomautusteksti->clear();
+    } else if (auto it = tilateksti_.find(o); it != tilateksti_.end())
       Huomautusteksti->setText(*it);
   }
   return QDialog::eventFilter(o, e);
 }
 
 void ParametriForm::mouseMoveEvent(QMouseEvent* e) {
-  // Over the window's own background.
-  Huomautusteksti->clear();
+  // Over the window's own background; a button passes its moves on to here.
+  if (!childAt(e->position().toPoint())) Huomautusteksti->clear();
   QDialog::mouseMoveEvent(e);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -121,10 +122,14 @@ void Tekstilistaikkuna::LueTekstitiedostojenNimet() {
 }
 
 void Tekstilistaikkuna::väritä(int k, const QColor& väri) {
+  // An option button fills its background with the button colour unless told
+  // otherwise; the progress colour is set as the window colour, as the lesson
+  // list does.
   QRadioButton* b = Tekstivalinta[k];
   QPalette p = b->palette();
   p.setColor(QPalette::Window, väri);
   b->setPalette(p);
+  b->setBackgroundRole(QPalette::Window);
   b->setAutoFillBackground(true);
 }
 
@@ -172,7 +177,7 @@ bool Tekstilistaikkuna::eventFilter(QObject* o, QEvent* e) {
       Aloita_MouseMove();
     else if (o == Sulje)
       Sulje_MouseMove();
-    else if (o == sisältö_)
+    else if (o == sisältö_ && !osoitinPainikkeella(e))
       Form_MouseMove();
     else if (const int k = int(Tekstivalinta.indexOf(qobject_cast<QRadioButton*>(o))); k >= 0)
       Tekstivalinta_MouseMove(k);
@@ -180,7 +185,16 @@ bool Tekstilistaikkuna::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
+// A move that an option button or a command button ignores is passed on to
+// the sheet behind it and to the window; it is not a move over the
+// background, and the button's status text stays.
+bool Tekstilistaikkuna::osoitinPainikkeella(QEvent* e) const {
+  if (e->type() != QEvent::MouseMove) return false;
+  const QPoint kohta = static_cast<QMouseEvent*>(e)->position().toPoint();
+  return qobject_cast<QAbstractButton*>(sisältö_->childAt(kohta)) != nullptr;
+}
+
 void Tekstilistaikkuna::mouseMoveEvent(QMouseEvent* e) {
-  Form_MouseMove();
+  if (!qobject_cast<QAbstractButton*>(childAt(e->position().toPoint()))) Form_MouseMove();
   QDialog::mouseMoveEvent(e);
 }

@@ -78,6 +78,7 @@ protected:
 private:
   // The window leveys pixels wide, the status line along its bottom.
   void asetteleLeveyteen(int leveys);
+  bool osoitinPainikkeella(QEvent* e) const;
 
   QScrollArea* alue_;
   QWidget* sisältö_;
