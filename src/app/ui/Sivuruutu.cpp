@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/ui/Alusta.h"
+#include "app/ui/Viivakerros.h"
 
 namespace {
 constexpr int kReunus = 4;  // the same inner margin as the input box
@@ -26,12 +26,14 @@ void Sivuruutu::asetaTeksti(const QString& teksti) {
 
 void Sivuruutu::lisääViiva(const QLineF& viiva) {
   viivat_.append(viiva);
-  update();
+  if (!parentWidget()) return;
+  if (!kerros_) kerros_ = new Viivakerros(parentWidget());
+  kerros_->lisää(viiva.translated(pos()));
 }
 
 void Sivuruutu::poistaViivat() {
   viivat_.clear();
-  update();
+  if (kerros_) kerros_->tyhjennä();
 }
 
 QPoint Sivuruutu::tekstinAlku() const { return {frameWidth() + kReunus, frameWidth() + kReunus}; }
@@ -49,8 +51,4 @@ void Sivuruutu::paintEvent(QPaintEvent* e) {
     p.drawText(rivi, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine,
                rivit_[i]);
   }
-  if (viivat_.isEmpty()) return;
-  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  p.setPen(QPen(Paletti(12), 3, Qt::SolidLine, Qt::FlatCap));
-  for (const QLineF& v : viivat_) p.drawLine(v);
 }

@@ -2,10 +2,15 @@
 // The page of expected lines in a drill: fixed-pitch text on white paper, one
 // text row per line, with red strike lines drawn over it by bitwise AND, so
 // black letters stay black and only the paper turns red. The strike lines
-// survive repaints and leave with the page.
+// survive repaints and leave with the page. They are drawn on the window's
+// surface, above the page, so that a stroke past the end of a long line runs
+// on over the page's frame as far as it reaches.
 #include <QFrame>
 #include <QLineF>
 #include <QList>
+#include <QPointer>
+
+class Viivakerros;
 
 class Sivuruutu : public QFrame {
 public:
@@ -31,4 +36,5 @@ private:
   QString teksti_;
   QStringList rivit_;
   QList<QLineF> viivat_;
+  QPointer<Viivakerros> kerros_;
 };
