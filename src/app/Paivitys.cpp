@@ -4,6 +4,24 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+QString PäivityksenAlkukansio(const QDir& juuri, const QString& käyttäjä, const QString& koti) {
+  if (!käyttäjä.isEmpty())
+    for (const QString& media : {QStringLiteral("media/"), QStringLiteral("run/media/")})
+      if (const QFileInfo f(juuri.filePath(media + käyttäjä)); f.isDir()) return f.absoluteFilePath();
+  return koti;
+}
+
+QString PäivityksenAlkukansio() {
+  QString käyttäjä = qEnvironmentVariable("USER");
+  if (käyttäjä.isEmpty()) käyttäjä = qEnvironmentVariable("LOGNAME");
+  return PäivityksenAlkukansio(QDir::root(), käyttäjä, QDir::homePath());
+}
+
+bool OnTyökansio(const QString& kansio, const QDir& työkansio) {
+  const QString a = QFileInfo(kansio).canonicalFilePath();
+  return !a.isEmpty() && a == QFileInfo(työkansio.absolutePath()).canonicalFilePath();
+}
+
 QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde) {
   QStringList virheet;
   const QFileInfoList tiedostot =

@@ -35,8 +35,9 @@ public:
   virtual bool KysyTeksti(const QString& kysymys, QString& teksti, int maksimipituus) = 0;
   // OK/Cancel box with its own title; true for OK.
   virtual bool KysyOkPeruuta(const QString& teksti, const QString& otsikko) = 0;
-  // A folder chosen by the user; empty when cancelled.
-  virtual QString ValitseKansio(const QString& otsikko) = 0;
+  // A folder chosen by the user, the dialog opening in alku; empty when
+  // cancelled.
+  virtual QString ValitseKansio(const QString& otsikko, const QString& alku) = 0;
   virtual void Piippaa() = 0;
   virtual void TiimalasiPäälle() = 0;
   virtual void TiimalasiPois() = 0;

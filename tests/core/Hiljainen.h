@@ -8,7 +8,7 @@ struct Hiljainen : Vuorovaikutus {
   bool KysyKylläEi(const QString&, int) override { return false; }
   bool KysyTeksti(const QString&, QString&, int) override { return true; }
   bool KysyOkPeruuta(const QString&, const QString&) override { return false; }
-  QString ValitseKansio(const QString&) override { return {}; }
+  QString ValitseKansio(const QString&, const QString&) override { return {}; }
   void Piippaa() override {}
   void TiimalasiPäälle() override {}
   void TiimalasiPois() override {}

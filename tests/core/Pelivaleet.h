@@ -55,7 +55,7 @@ struct Kirjuri : Vuorovaikutus {
     return false;
   }
   bool KysyOkPeruuta(const QString&, const QString&) override { return false; }
-  QString ValitseKansio(const QString&) override { return {}; }
+  QString ValitseKansio(const QString&, const QString&) override { return {}; }
   void Piippaa() override { ++piippaukset; }
   void TiimalasiPäälle() override {}
   void TiimalasiPois() override {}

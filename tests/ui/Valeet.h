@@ -71,7 +71,10 @@ struct ValeVuorovaikutus : Vuorovaikutus {
     viesti("OkPeruuta(" + otsikko + "): " + t);
     return ota(okPeruuta, false);
   }
-  QString ValitseKansio(const QString&) override { return ota(kansiot, QString()); }
+  QString ValitseKansio(const QString&, const QString& alku) override {
+    tapahtumat << "Kansio: " + alku;
+    return ota(kansiot, QString());
+  }
   void Piippaa() override {
     ++piippaukset;
     tapahtumat << "Piip";

@@ -12,6 +12,7 @@
 
 #include "Osoitin.h"
 #include "Valeet.h"
+#include "app/Paivitys.h"
 #include "app/ui/Kuvake.h"
 #include "app/ui/Nappaimisto.h"
 #include "app/ui/ParametriForm.h"
@@ -199,6 +200,33 @@ TEST_F(Parametrit, OkSavesTheTenLinesAndEnterIsOk) {
   EXPECT_EQ(lue(t.polku("Paramet.Dat")).count("\r\n"), 10);
 }
 
+TEST_F(Parametrit, EnterPressesTheFocusedButtonAndOkOnlyWhenNoButtonHasTheFocus) {
+  {
+    ParametriForm f(*t.ui);
+    f.show();
+    f.Peruutus->setFocus();
+    QTest::keyClick(f.Peruutus, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_FALSE(QFile::exists(t.polku("Paramet.Dat")));
+  }
+  {
+    ParametriForm f(*t.ui);
+    f.show();
+    t.v.okPeruuta = {false};
+    f.OhjelmanPäivitys->setFocus();
+    QTest::keyClick(f.OhjelmanPäivitys, Qt::Key_Return);
+    EXPECT_EQ(t.v.tapahtumat.last(), "OkPeruuta(Sormeri 10-sormiopetusohjelman päivitys): "
+                                     "Onko Sormeri-ohjelman päivitysmuistitikku tai -levy liitetty koneeseen?");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(QFile::exists(t.polku("Paramet.Dat")));
+    // Focus on a check box: Enter is Ok.
+    f.RivinLopetusVälilyönnilläCheckBox->setFocus();
+    QTest::keyClick(f.RivinLopetusVälilyönnilläCheckBox, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(t.polku("Paramet.Dat")));
+  }
+}
+
 TEST_F(Parametrit, CancelAndEscapeChangeNothing) {
   for (int tapa = 0; tapa < 3; ++tapa) {
     ParametriForm f(*t.ui);
@@ -285,5 +313,62 @@ TEST_F(Parametrit, UpdateCopiesTheMediumAfterSavingTheUsers) {
   EXPECT_EQ(lue(t.polku("Kayttaja.Dat")), "Nimi=A\r\n");
   EXPECT_FALSE(QFile::exists(t.polku("Paramet.Dat")));
   EXPECT_TRUE(t.v.tapahtumat.contains(
-      "Ilmoita: Nyt päivityslevyke kopioidaan. Päivityksen jälkeen ohjelman suoritus lopetetaan."));
+      "Ilmoita: Nyt päivitys kopioidaan. Päivityksen jälkeen ohjelman suoritus lopetetaan."));
+}
+
+TEST_F(Parametrit, UpdateRefusesTheWorkingFolderAndAsksAgain) {
+  QTemporaryDir levy;
+  kirjoita(QDir(levy.path()).filePath("Harj1.txt"), "uusi\r\n");
+  ParametriForm f(*t.ui);
+  t.v.okPeruuta = {true, true};
+  t.v.kansiot = {t.tmp.path(), QString()};
+  f.OhjelmanPäivitysToiminto();
+  const QString kysymys =
+      "OkPeruuta(Sormeri 10-sormiopetusohjelman päivitys): "
+      "Onko Sormeri-ohjelman päivitysmuistitikku tai -levy liitetty koneeseen?";
+  const QString kansio = "Kansio: " + PäivityksenAlkukansio();
+  EXPECT_EQ(t.v.tapahtumat,
+            QStringList({kysymys, kansio,
+                         "Varoita: Valittu kansio on ohjelman oma kansio, eikä siitä voi päivittää. Valitse "
+                         "kansio, jossa päivityksen tiedostot ovat, esimerkiksi muistitikulta.",
+                         kansio}));
+  EXPECT_EQ(t.lopetukset, 0);
+  t.v.tapahtumat.clear();
+  t.v.kansiot = {t.tmp.path() + "/.", levy.path()};
+  f.OhjelmanPäivitysToiminto();
+  EXPECT_EQ(t.v.tapahtumat.count(kansio), 2);
+  EXPECT_EQ(t.lopetukset, 1);
+  EXPECT_EQ(lue(t.polku("Harj1.txt")), "uusi\r\n");
+}
+
+TEST(Paaikkuna, TheCurrentUserStaysSelected) {
+  Pääikkuna t;
+  kirjoita(t.polku("Kayttaja.Dat"), "Nimi=Eka\r\nNimi=Toka\r\n");
+  t.käynnistä();
+  t.ikkuna->show();
+  QListWidget* lista = t.ikkuna->Käyttäjälista;
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+  ASSERT_EQ(t.app->KäyttäjäNro, 1);
+  // A click on the empty part of the list, and Ctrl with a click on the user.
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(10, lista->viewport()->height() - 5));
+  EXPECT_EQ(t.app->KäyttäjäNro, 1);
+  EXPECT_EQ(lista->selectedItems(), QList<QListWidgetItem*>({lista->item(1)}));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    lista->visualItemRect(lista->item(1)).center());
+  EXPECT_EQ(t.app->KäyttäjäNro, 1);
+  EXPECT_EQ(lista->selectedItems(), QList<QListWidgetItem*>({lista->item(1)}));
+}
+
+TEST(Paaikkuna, EnterPressesTheFocusedButton) {
+  Pääikkuna t;
+  kirjoita(t.polku("Kayttaja.Dat"), "Nimi=Eka\r\nNimi=Toka\r\n");
+  t.käynnistä();
+  t.ikkuna->show();
+  t.v.vastaukset = {std::nullopt};
+  t.ikkuna->LisääKäyttäjä->setFocus();
+  QTest::keyClick(t.ikkuna->LisääKäyttäjä, Qt::Key_Return);
+  EXPECT_EQ(t.v.tapahtumat, QStringList({"Teksti: Anna uuden käyttäjän nimi"}));
+  t.ikkuna->PoistaKäyttäjä->setFocus();
+  QTest::keyClick(t.ikkuna->PoistaKäyttäjä, Qt::Key_Enter);
+  EXPECT_EQ(t.v.tapahtumat.last(), "Kysy: Poistetaanko käyttäjä 'Eka'");
 }

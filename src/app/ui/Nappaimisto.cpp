@@ -60,6 +60,8 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
   sijoita(PoistaKäyttäjä, 3120, 4320, 1575, 375);
   PoistaKäyttäjä->setToolTip(QStringLiteral("Poistaa käyttäjän"));
   PoistaKäyttäjä->setEnabled(false);
+  // Enter presses the focused button here as in the dialogs.
+  for (QPushButton* b : {LisääKäyttäjä, PoistaKäyttäjä}) b->setAutoDefault(true);
 
   Label2 = new QLabel(keskus);
   Label2->setText(QStringLiteral(
@@ -73,6 +75,13 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
 
   connect(Käyttäjälista, &QListWidget::currentRowChanged, this, [this] { Käyttäjälista_Click(); });
   connect(Käyttäjälista, &QListWidget::itemClicked, this, [this] { Käyttäjälista_Click(); });
+  // The current user always stays selected: a click on the empty part of the
+  // list, or Ctrl with a click on the user, would take the highlight away.
+  connect(Käyttäjälista, &QListWidget::itemSelectionChanged, this, [this] {
+    const int nyt = ui_.app.KäyttäjäNro;
+    if (Käyttäjälista->selectedItems().isEmpty() && nyt >= 0 && nyt < Käyttäjälista->count())
+      Käyttäjälista->setCurrentRow(nyt);
+  });
   connect(LisääKäyttäjä, &QPushButton::clicked, this, [this] { LisääKäyttäjä_Click(); });
   connect(PoistaKäyttäjä, &QPushButton::clicked, this, [this] { PoistaKäyttäjä_Click(); });
 

@@ -86,12 +86,11 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   sijoita(Peruutus, 5400, 240, 1095, 495);
   Ok = new QPushButton(QStringLiteral("&Ok"), this);
   sijoita(Ok, 6600, 240, 1095, 495);
+  // Enter presses the button that has the focus; Ok takes it when no button
+  // has.
   Ok->setDefault(true);
-  Ok->setAutoDefault(true);
-  Peruutus->setAutoDefault(false);
   OhjelmanPäivitys = new QPushButton(QStringLiteral("Ohjelman päivitys"), this);
   sijoita(OhjelmanPäivitys, 5400, 1200, 2295, 375);
-  OhjelmanPäivitys->setAutoDefault(false);
   OhjelmanPäivitys->setToolTip(QStringLiteral("Päivityslevykkeen kopiointi"));
   Huomautusteksti = new QLabel(this);
   sijoita(Huomautusteksti, 0, 5760, 7695, 255);
@@ -181,12 +180,19 @@ void ParametriForm::Ok_Click() {
 void ParametriForm::OhjelmanPäivitysToiminto() {
   Sovellus& app = ui_.app;
   Vuorovaikutus& v = app.vuorovaikutus;
-  if (!v.KysyOkPeruuta(QStringLiteral("Onko Sormeri-ohjelman päivityslevyke levykeasemassa?"),
+  // The update comes on a memory stick or a disc, not on a diskette.
+  if (!v.KysyOkPeruuta(QStringLiteral("Onko Sormeri-ohjelman päivitysmuistitikku tai -levy liitetty koneeseen?"),
                        QStringLiteral("Sormeri 10-sormiopetusohjelman päivitys")))
     return;
-  const QString lähde = v.ValitseKansio(QStringLiteral("Valitse päivityksen kansio"));
-  if (lähde.isEmpty()) return;
-  v.Ilmoita(QStringLiteral("Nyt päivityslevyke kopioidaan. Päivityksen jälkeen ohjelman suoritus lopetetaan."));
+  QString lähde;
+  for (;;) {
+    lähde = v.ValitseKansio(QStringLiteral("Valitse päivityksen kansio"), PäivityksenAlkukansio());
+    if (lähde.isEmpty()) return;
+    if (!OnTyökansio(lähde, app.kansio)) break;
+    v.Varoita(QStringLiteral("Valittu kansio on ohjelman oma kansio, eikä siitä voi päivittää. Valitse "
+                             "kansio, jossa päivityksen tiedostot ovat, esimerkiksi muistitikulta."));
+  }
+  v.Ilmoita(QStringLiteral("Nyt päivitys kopioidaan. Päivityksen jälkeen ohjelman suoritus lopetetaan."));
   v.TiimalasiPäälle();
   QStringList virheet;
   if (ui_.TallennaKäyttäjätiedot) {

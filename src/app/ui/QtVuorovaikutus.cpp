@@ -56,8 +56,8 @@ bool QtVuorovaikutus::KysyOkPeruuta(const QString& teksti, const QString& otsikk
   return box.exec() == QMessageBox::Ok;
 }
 
-QString QtVuorovaikutus::ValitseKansio(const QString& otsikko) {
-  return QFileDialog::getExistingDirectory(viestinOmistaja(), otsikko);
+QString QtVuorovaikutus::ValitseKansio(const QString& otsikko, const QString& alku) {
+  return QFileDialog::getExistingDirectory(viestinOmistaja(), otsikko, alku);
 }
 
 void QtVuorovaikutus::Piippaa() { QApplication::beep(); }

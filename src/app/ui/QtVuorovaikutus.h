@@ -16,7 +16,7 @@ public:
   bool KysyKylläEi(const QString& kysymys, int oletusEi) override;
   bool KysyTeksti(const QString& kysymys, QString& teksti, int maksimipituus) override;
   bool KysyOkPeruuta(const QString& teksti, const QString& otsikko) override;
-  QString ValitseKansio(const QString& otsikko) override;
+  QString ValitseKansio(const QString& otsikko, const QString& alku) override;
   void Piippaa() override;
   void TiimalasiPäälle() override;
   void TiimalasiPois() override;

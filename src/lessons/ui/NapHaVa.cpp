@@ -55,7 +55,6 @@ NapHaVa::NapHaVa(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(
   Sulje = new QPushButton(QStringLiteral("&Sulje"), this);
   sijoita(Sulje, 3720, 4560, 2415, 495);
   Sulje->setFont(SansFontti(12, true));
-  Sulje->setAutoDefault(false);
   Sulje->setToolTip(QStringLiteral("Poistutaan harjoituksista"));
   Huomautusteksti = new QLabel(this);
   sijoita(Huomautusteksti, 120, 5280, 6255, 375);

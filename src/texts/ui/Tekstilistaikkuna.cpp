@@ -41,9 +41,10 @@ Tekstilistaikkuna::Tekstilistaikkuna(Käyttöliittymä& ui, const Listalaji& laj
   Sulje = new QPushButton(QStringLiteral("&Sulje"), this);
   for (QPushButton* b : {Aloita, Sulje}) {
     b->setFont(SansFontti(12, true));
-    b->setAutoDefault(false);
     b->installEventFilter(this);
   }
+  // Enter presses the button that has the focus; in the text exercises,
+  // Aloita takes it when no button has.
   Aloita->setDefault(laji.aloitaOletuksena);
   sijoita(Aloita, laji.aloita.x(), laji.aloita.y(), laji.aloita.width(), laji.aloita.height());
   sijoita(Sulje, laji.sulje.x(), laji.sulje.y(), laji.sulje.width(), laji.sulje.height());
