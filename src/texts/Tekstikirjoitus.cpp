@@ -64,7 +64,9 @@ Tekstiaskel Tekstikirjoitus::näppäin(Näppäintilanne t, const QString& merkki
       a.laji = Tekstiaskel::Askelpalautin;
       break;
     case Näppäinpäätös::Merkki:
-      if (merkki.isEmpty()) break;  // Shift, Caps Lock, a dead key: nothing typed yet
+      // Shift, Caps Lock, a dead key: nothing typed yet. Alt with a key is a
+      // command, not typing, as in the key drill.
+      if (merkki.isEmpty() || t.alt) break;
       kirjoitettu_ += merkki;
       asetaSyötetty(K_, kirjoitettu_);
       MerkkiLkm += qint32(merkki.size());

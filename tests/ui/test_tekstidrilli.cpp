@@ -96,6 +96,16 @@ TEST(Tekstidrilli, TypedToTheEndWithAMissedWordStruckThrough) {
   EXPECT_TRUE(lue(t.polku("Kayttaja.Dat")).contains("Tekstiharjoitus 'kissa.Har' = 4, 0, 42, 1,-1\r\n"));
 }
 
+TEST(Tekstidrilli, AltWithALetterTypesNothing) {
+  Drilli t({"Kissa istuu puussa", "Koira haukkuu"});
+  t.avaa();
+  QTest::keyClick(t.ikkuna->Syöttöruutu, Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(t.laatikko(), "");
+  EXPECT_EQ(t.kirjoitettu(), "Kirjoitettu: 0/31");
+  t.kirjoita("K");
+  EXPECT_EQ(t.laatikko(), "K");
+}
+
 TEST(Tekstidrilli, PagesOfSixLines) {
   Drilli t(numeroidut(14));
   t.app->asetukset.RivinLopetusVälilyönnillä = 0;
