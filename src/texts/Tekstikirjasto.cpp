@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <vector>
+
+#include "app/Cp1252.h"
 
 #include "app/Sovellus.h"
 #include "app/Yleiset.h"
@@ -18,11 +21,29 @@ QString TekstinOtsikko(const QDir& kansio, const QString& tiedosto) {
   return LueTekstinOtsikko(kansio, tiedosto);
 }
 
+namespace {
+// A title's characters as Windows-1252 codes, the order in which the titles
+// sort: the range 0x80 to 0x9F (“ ” – € Š ...) comes before Ä Å Ö. A
+// character that the code page lacks (only a file name can bring one) sorts
+// after all of them, by its own code.
+std::vector<char32_t> järjestysavain(const QString& otsikko) {
+  const QByteArray tavut = cp1252::encode(otsikko);
+  std::vector<char32_t> avain(size_t(otsikko.size()));
+  for (qsizetype i = 0; i < otsikko.size(); ++i)
+    avain[size_t(i)] = tavut[i] == '?' && otsikko[i] != u'?' ? 0x100 + otsikko[i].unicode()
+                                                              : static_cast<unsigned char>(tavut[i]);
+  return avain;
+}
+}  // namespace
+
 void JärjestäOtsikoittain(QStringList& otsikot, QStringList& tiedostonimet) {
   const qsizetype n = otsikot.size();
+  std::vector<std::vector<char32_t>> avaimet;
+  for (const QString& o : otsikot) avaimet.push_back(järjestysavain(o));
   for (qsizetype j = 0; j + 1 < n; ++j)
     for (qsizetype m = j + 1; m < n; ++m)
-      if (QString::compare(otsikot[j], otsikot[m], Qt::CaseSensitive) > 0) {
+      if (avaimet[size_t(m)] < avaimet[size_t(j)]) {
+        std::swap(avaimet[size_t(j)], avaimet[size_t(m)]);
         Vaihda(otsikot[j], otsikot[m]);
         Vaihda(tiedostonimet[j], tiedostonimet[m]);
       }

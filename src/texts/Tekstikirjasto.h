@@ -25,8 +25,9 @@ struct Tekstilista {
 // when the file cannot be read or holds nothing.
 QString TekstinOtsikko(const QDir& kansio, const QString& tiedosto);
 
-// Exchange sort by title in plain character codes (upper case before lower
-// case; Ä, Å, Ö after Z); equal titles are never exchanged with each other.
+// Exchange sort by title in Windows-1252 character codes (upper case before
+// lower case; “ ” – € Š and the rest of 0x80..0x9F after z; Ä, Å, Ö after
+// those); equal titles are never exchanged with each other.
 void JärjestäOtsikoittain(QStringList& otsikot, QStringList& tiedostonimet);
 
 // Files of kansio matching kuvio (letter case ignored), titled and sorted;

@@ -52,6 +52,17 @@ TEST(Tekstilista, TitlesCompareByCharacterCodes) {
   EXPECT_EQ(nimet, QStringList({"6", "4", "2", "5", "3", "1", "7"}));
 }
 
+TEST(Tekstilista, TitlesCompareInTheWindows1252CodeOrder) {
+  // The bytes 0x80..0x9F come after z and before Ä, Å, Ö, although their
+  // Unicode numbers are far above them; a character outside the code page
+  // comes last.
+  QStringList otsikot = {"Öljy", "\u2013viiva", "\u201cLainaus\u201d", "Ämpäri", "\u0160akki",
+                         "\u20acuro", "zeta", "\u3042"};
+  QStringList nimet = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  JärjestäOtsikoittain(otsikot, nimet);
+  EXPECT_EQ(nimet, QStringList({"7", "6", "5", "3", "2", "4", "1", "8"}));
+}
+
 TEST(Tekstilista, EqualTitlesFollowTheExchangeSort) {
   // Equal titles are never exchanged with each other, but a smaller title
   // from behind can still reorder them.
