@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "app/Cp1252.h"
+#include "keyboard/Nappaimistomalli.h"
+#include "keyboard/Opastus.h"
 
 namespace {
 
@@ -30,6 +33,51 @@ constexpr int kMaxLines = 60;
 constexpr int kMaxLineLength = 60;
 
 QString newKeys(int lesson) { return QString::fromUtf8(kNewKeys[lesson - 1]); }
+
+QStringList lessonLines(int lesson) {
+  QFile file(QStringLiteral(SORMERI_DATA_DIR "/Harj%1.txt").arg(lesson));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = cp1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
+  lines.removeLast();
+  return lines;
+}
+
+const QString kHomeKeys = QStringLiteral("ASDFJKLÖ");
+
+// The key label under a character of the Finnish layout: a letter's capital,
+// or the key whose shifted symbol the character is.
+QString keyOf(QChar c) {
+  static const QHash<QChar, QChar> shifted = {
+      {u'!', u'1'}, {u'"', u'2'}, {u'#', u'3'}, {u'¤', u'4'}, {u'%', u'5'}, {u'&', u'6'},
+      {u'/', u'7'}, {u'(', u'8'}, {u')', u'9'}, {u'=', u'0'}, {u'?', u'+'}, {u':', u'.'},
+      {u';', u','}, {u'_', u'-'}, {u'*', u'\''}, {u'`', u'´'}, {u'½', u'§'}};
+  return QString(shifted.value(c, c.toUpper()));
+}
+
+// The finger of each key of the four typing rows, from the keyboard model's
+// zone borders: each border runs down the left edges of one key per row, and
+// a key belongs to the zone right of every border of its row that stands at
+// or left of it. 0 is the left little finger, 7 the right one.
+QHash<QString, int> fingersOfKeys() {
+  Näppäimistömalli model;
+  model.LuoNäppäimistö(12);
+  QHash<double, QList<double>> bordersByRow;  // row top -> the borders' left edges
+  for (const char* border : Sormirajat())
+    for (const QString& i : QString::fromLatin1(border).split(u',')) {
+      const Näppäin& k = model.näppäin(i.toInt());
+      bordersByRow[k.ylä] << k.vasen;
+    }
+  QHash<QString, int> fingers;
+  for (int i = 0; i < NäppäinLkm; ++i) {
+    const Näppäin& k = model.näppäin(i);
+    if (k.kirjain.size() != 1 || !bordersByRow.contains(k.ylä)) continue;
+    int finger = 0;
+    for (double left : bordersByRow[k.ylä])
+      if (left <= k.vasen + 0.01) ++finger;
+    fingers.insert(k.kirjain, finger);
+  }
+  return fingers;
+}
 
 // The blank, every key of lessons 1..lesson, and from the Shift lesson on the
 // capital of each letter among them (a letter's capital never comes before
@@ -97,6 +145,39 @@ TEST(LessonFiles, EveryKeyLessonIsWellFormedAndUsesItsKeys) {
     if (lesson == kShiftLesson) {
       EXPECT_TRUE(std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isUpper(); }))
           << "the Shift lesson has no capital";
+    }
+  }
+}
+
+// A drill such as "f5f" pairs a home key with a key to reach from it: the
+// reached key (or the key whose shifted symbol it is) must belong to the
+// home key's finger, by the zones drawn on the keyboard, or be one of the
+// lesson's own arrows where the lesson shows another reach.
+TEST(LessonFiles, EveryPairingDrillReachesWithTheHomeKeysFinger) {
+  const QHash<QString, int> fingers = fingersOfKeys();
+  for (int f = 0; f < kHomeKeys.size(); ++f) EXPECT_EQ(fingers.value(kHomeKeys.mid(f, 1), -1), f);
+
+  for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
+    SCOPED_TRACE("lesson " + std::to_string(lesson));
+    const QString arrows = HarjoituksenNuolet(lesson);
+    bool drilled = false;
+    for (const QString& line : lessonLines(lesson)) {
+      for (const QString& t : line.split(u' ', Qt::SkipEmptyParts)) {
+        if (t.size() != 3 || t[0] != t[2] || t[0] == t[1]) continue;
+        const QString home = keyOf(t[0]), reached = keyOf(t[1]);
+        if (!kHomeKeys.contains(home) || kHomeKeys.contains(reached)) continue;
+        drilled = true;
+        bool alongAnArrow = false;
+        for (qsizetype a = 0; a + 1 < arrows.size(); a += 2)
+          alongAnArrow |= arrows.mid(a, 2) == home + reached;
+        EXPECT_TRUE(alongAnArrow || fingers.value(home, -1) == fingers.value(reached, -2))
+            << t.toStdString() << ": " << home.toStdString() << " is finger " << fingers.value(home)
+            << ", " << reached.toStdString() << " finger " << fingers.value(reached, -1);
+      }
+    }
+    // Every lesson that brings keys off the home row drills reaching them.
+    if (lesson != 1 && lesson != kShiftLesson) {
+      EXPECT_TRUE(drilled);
     }
   }
 }
