@@ -1,7 +1,8 @@
 // The shipped text exercises (*.Har) and speed-test texts (*.Nop): every one
 // must load as Windows-1252 with CR LF line ends, show a short title in the
 // list, and contain only what a learner can type on a Finnish keyboard
-// without dead keys.
+// without dead keys. The prose exercises the shifted keys too, and a speed
+// text lasts a fast typist the whole ten minutes.
 #include "app/Cp1252.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +25,11 @@ constexpr int kMaxTitle = 39;      // longer first lines are typed, not listed
 constexpr int kMaxLine = 70;       // the drill rewraps anything longer
 constexpr int kMinHarLines = 15;
 constexpr int kMaxHarLines = 60;
-constexpr int kMinNopChars = 3000;
+// Ten minutes at 600 characters a minute, without starting the text again.
+constexpr int kMinNopChars = 6000;
+// Shifted keys that prose gives practice in: every speed text has each of
+// them, and each occurs among the exercises.
+const QString kShiftedInProse = QStringLiteral("?!;()\u00D6");
 
 bool typable(QChar c) {
   const char16_t u = c.unicode();
@@ -76,6 +83,10 @@ TEST(TextFiles, ShippedExercisesAndSpeedTextsFollowTheFileRules) {
   int harCount = 0;
   int nopCount = 0;
   QHash<QString, QString> fileByTitle;
+  QSet<QChar> shiftedInExercises;
+  // A day's number at the end of a line while the sentence goes on below:
+  // "30." here and "marraskuuta" on the next line.
+  const QRegularExpression dayAtLineEnd(QStringLiteral("(^|\\s)\\d{1,2}\\.$"));
 
   for (const QFileInfo& info : files) {
     SCOPED_TRACE(info.fileName().toStdString());
@@ -134,13 +145,30 @@ TEST(TextFiles, ShippedExercisesAndSpeedTextsFollowTheFileRules) {
           << lines[i].toStdString() << '"';
     }
 
+    const QString body = lines.join(u' ');
+    int depth = 0;
+    for (QChar c : body) {
+      depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+      if (depth < 0 || depth > 1) break;
+    }
+    EXPECT_EQ(depth, 0) << "parentheses do not pair up";
+    for (int i = 0; i + 1 < lines.size(); ++i)
+      EXPECT_FALSE(dayAtLineEnd.match(lines[i]).hasMatch() && lines[i + 1].front().isLower())
+          << "line " << i + 2 << ": a date split across lines: \"" << lines[i].toStdString() << '"';
+
     if (isHar) {
       EXPECT_GE(lines.size(), kMinHarLines) << "too few lines after the title";
       EXPECT_LE(lines.size(), kMaxHarLines) << "too many lines after the title";
+      for (QChar c : kShiftedInProse)
+        if (body.contains(c)) shiftedInExercises.insert(c);
     } else {
       EXPECT_GE(bodyChars, kMinNopChars) << "speed-test text too short";
+      for (QChar c : kShiftedInProse)
+        EXPECT_TRUE(body.contains(c)) << "no '" << QString(c).toStdString() << "' in the speed text";
     }
   }
+  for (QChar c : kShiftedInProse)
+    EXPECT_TRUE(shiftedInExercises.contains(c)) << "no '" << QString(c).toStdString() << "' in any exercise";
 
   EXPECT_GE(harCount, 12) << "text exercises in " << SORMERI_DATA_DIR;
   EXPECT_GE(nopCount, 6) << "speed-test texts in " << SORMERI_DATA_DIR;
