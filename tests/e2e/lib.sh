@@ -127,6 +127,13 @@ e2e_stacking() {
   done
 }
 
+# e2e_eventually CMD...: the command succeeds within five seconds; the
+# window manager answers requests in its own time, more slowly under load.
+e2e_eventually() {
+  for _ in $(seq 100); do "$@" 2>/dev/null && return 0; sleep 0.05; done
+  "$@"
+}
+
 # e2e_viewable WINDOW: the window is mapped and shown (not minimised).
 e2e_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 

@@ -24,12 +24,15 @@ keyboard_window() {
   echo "$id"
 }
 
-# expect_uncovered WHEN: the keyboard is shown and nothing covers it.
+# expect_uncovered WHEN: once the window manager has done what was asked, the
+# keyboard is shown and nothing covers it.
 expect_uncovered() {
   sleep 0.5
-  e2e_viewable "$kb" || e2e_fail "$1: the keyboard is not shown"
-  e2e_uncovered "$kb" || e2e_fail "$1: the keyboard is covered"
+  e2e_eventually e2e_viewable "$kb" || e2e_fail "$1: the keyboard is not shown"
+  e2e_eventually e2e_uncovered "$kb" || e2e_fail "$1: the keyboard is covered"
 }
+
+not_viewable() { ! e2e_viewable "$1"; }
 
 e2e_start "$1" "$2"
 printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
@@ -58,8 +61,8 @@ expect_uncovered "after activating the main window"
 # Minimised on its own, the keyboard takes the drill with it, and restoring
 # the drill brings the keyboard back.
 xdotool windowminimize "$kb"
-sleep 0.5
-e2e_viewable "$drill" && e2e_fail "the keyboard was minimised without the drill"
+e2e_eventually not_viewable "$kb" || e2e_fail "the keyboard was not minimised"
+e2e_eventually not_viewable "$drill" || e2e_fail "the keyboard was minimised without the drill"
 xdotool windowactivate "$drill" 2>/dev/null || true
 expect_uncovered "after restoring the drill"
 
