@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QRadioButton>
-#include <QTest>
 
 #include "Kuvatekstit.h"
 #include "Valeet.h"

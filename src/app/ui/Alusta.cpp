@@ -2,9 +2,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QStringList>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/Yleiset.h"
 

@@ -181,8 +181,9 @@ void ParametriForm::OhjelmanPäivitysToiminto() {
   Sovellus& app = ui_.app;
   Vuorovaikutus& v = app.vuorovaikutus;
   // The update comes on a memory stick or a disc, not on a diskette.
-  if (!v.KysyOkPeruuta(QStringLiteral("Onko Sormeri-ohjelman päivitysmuistitikku tai -levy liitetty koneeseen?"),
-                       QStringLiteral("Sormeri 10-sormiopetusohjelman päivitys")))
+  if (!v.KysyOkPeruuta(
+          QStringLiteral("Onko Sormeri-ohjelman päivitysmuistitikku tai -levy liitetty koneeseen?"),
+          QStringLiteral("Sormeri 10-sormiopetusohjelman päivitys")))
     return;
   QString lähde;
   for (;;) {

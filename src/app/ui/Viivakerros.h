@@ -14,15 +14,13 @@ public:
   // Lines in the window's pixels, drawn three pixels wide in light red.
   void lisää(const QLineF& viiva);
   void tyhjennä();
-  const QList<QLineF>& viivat() const { return viivat_; }
-
-  static constexpr int Leveys = 3;
 
 protected:
   void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+  static constexpr int Leveys = 3;  // pixels
   QRect alue(const QLineF& viiva) const;
   QList<QLineF> viivat_;
 };
