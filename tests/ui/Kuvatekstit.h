@@ -92,12 +92,13 @@ inline QString sijainti(const QWidget* w) {
 
 // One line for each caption that does not fit, each control cut off by its
 // container and each command button closer than reunus pixels to the edge of
-// the window.
-inline QStringList Ongelmat(const QWidget* ikkuna, int reunus = 4) {
+// the window. A page that scrolls inside a container of the window's own
+// (vierivät) may reach out of it.
+inline QStringList Ongelmat(const QWidget* ikkuna, QList<const QWidget*> vierivät = {}, int reunus = 4) {
   QStringList ongelmat;
   for (const QWidget* w : ikkuna->findChildren<const QWidget*>()) {
     if (!w->isVisibleTo(ikkuna) || w->window() != ikkuna) continue;
-    for (const QString& o : {kuvateksti(w), sijainti(w)})
+    for (const QString& o : {kuvateksti(w), vierivät.contains(w) ? QString() : sijainti(w)})
       if (!o.isEmpty()) ongelmat << o;
     if (qobject_cast<const QPushButton*>(w) && !qobject_cast<const QAbstractScrollArea*>(w->parentWidget())) {
       const QRect g(w->mapTo(ikkuna, QPoint(0, 0)), w->size());

@@ -19,6 +19,8 @@
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Raporttisivu.h"
+#include "report/ui/Tulostusruutu.h"
 #include "texts/Nopeustestaus.h"
 #include "texts/Tekstiharjoitus.h"
 #include "texts/ui/NopTekstivalinta.h"
@@ -31,10 +33,10 @@ namespace {
 const float kKoot[] = {8, 10, 12, 14};
 
 // Shows the window and tells every caption that does not fit.
-void näytäKokonaan(QWidget* w, const char* tilanne = "") {
+void näytäKokonaan(QWidget* w, const char* tilanne = "", QList<const QWidget*> vierivät = {}) {
   w->show();
   QCoreApplication::processEvents();
-  const QStringList ongelmat = kuvatekstit::Ongelmat(w);
+  const QStringList ongelmat = kuvatekstit::Ongelmat(w, vierivät);
   EXPECT_TRUE(ongelmat.isEmpty()) << tilanne << "\n" << ongelmat.join(u'\n').toStdString();
 }
 
@@ -190,6 +192,16 @@ TEST(Kuvatekstit, TextDrillAndSpeedTestAtEverySizeWithFiveDigitCounters) {
       d.close();
     }
   }
+}
+
+TEST(Kuvatekstit, ReportWindow) {
+  Ympäristö t;
+  for (int n = 1; n <= HarjoituksiaLuettelossa; ++n)
+    *t.app->edistyminen.harjoitus(0, n) = {0, 0, 99999, 9999, -1};
+  Tulostusruutu w(*t.ui);
+  w.show();  // already shown: the report does not wait in a modal loop
+  w.Tilasto();
+  näytäKokonaan(&w, "", {w.Picture2});
 }
 
 TEST(Kuvatekstit, KeyboardLabelsStayOnTheirKeys) {
