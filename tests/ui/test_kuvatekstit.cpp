@@ -13,6 +13,12 @@
 #include "app/ui/Nappaimisto.h"
 #include "app/ui/ParametriForm.h"
 #include "app/ui/SyottoForm.h"
+#include "games/Pistetulos.h"
+#include "games/ui/Peli3Kirjainlaatikko.h"
+#include "games/ui/Pelivalinnat.h"
+#include "games/ui/Reaktionopeus.h"
+#include "games/ui/Testipeli2.h"
+#include "games/ui/TopTen.h"
 #include "keyboard/ui/NappaimistoForm.h"
 #include "lessons/Harjoitusluettelo.h"
 #include "lessons/Kirjainvalinta.h"
@@ -202,6 +208,25 @@ TEST(Kuvatekstit, ReportWindow) {
   w.show();  // already shown: the report does not wait in a modal loop
   w.Tilasto();
   näytäKokonaan(&w, "", {w.Picture2});
+}
+
+TEST(Kuvatekstit, GameWindows) {
+  Ympäristö t;
+  Pelivalinnat valinnat(*t.ui);
+  näytäKokonaan(&valinnat, "game chooser");
+  Testipeli2 rivit(*t.ui);
+  näytäKokonaan(&rivit, "row text game");
+  Peli3Kirjainlaatikko laatikko(*t.ui);
+  näytäKokonaan(&laatikko, "letter box game");
+  Reaktionopeus reaktio(*t.ui);
+  näytäKokonaan(&reaktio, "reaction game");
+  // The top ten with names of ten wide letters and scores of seven digits.
+  QByteArray tietue(1024, '\0');
+  for (int k = 0; k < 10; ++k)
+    tietue.replace(k * 20, 20, QByteArray("WWWWWWWWWW") + Pistekenttä(9999999.0));
+  TopTen parhaat;
+  parhaat.täytä(tietue);
+  näytäKokonaan(&parhaat, "top ten");
 }
 
 TEST(Kuvatekstit, KeyboardLabelsStayOnTheirKeys) {

@@ -72,8 +72,11 @@ void Testipeli2::AakkosetRuutuun() {
     l->setFont(fontti);
     l->setAlignment(Qt::AlignCenter);
     l->setCursor(Qt::PointingHandCursor);
-    // Sized to its letter: the alphabet forms one gap-free row.
-    const int leveys = std::max(mitat.horizontalAdvance(l->text()), 1);
+    // Sized to its letter: the alphabet forms one gap-free row. A bold
+    // letter's ink may reach a pixel past its advance; the label takes that
+    // in too, so that no letter is cut.
+    const int leveys =
+        std::max({mitat.horizontalAdvance(l->text()), mitat.size(0, l->text()).width(), 1});
     l->setGeometry(vasen, px(2520), leveys, px(435));
     l->installEventFilter(this);
     vasen += leveys;

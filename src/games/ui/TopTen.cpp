@@ -24,7 +24,7 @@ TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   const QFont rivi = SansFontti(12, false);
   // The rows keep their places 355 twips apart; a label is at least as tall
   // as its font's line, so that no letter is cut.
-  const double korkeus = std::max(255.0, twipseiksi(QFontMetrics(otsikko).height()));
+  const double korkeus = std::max(255.0, twipseiksi(rivienKorkeus(otsikko, 1)));
   for (int k = 0; k <= 10; ++k) {
     const double ylä = 240 + 355 * k;
     NimiLabel[k] = new QLabel(this);
