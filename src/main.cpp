@@ -1,5 +1,5 @@
-// Sormeri: a ten-finger touch-typing tutor. The program works in its current
-// folder, where its lessons, texts and the learners' files lie.
+// Sormeri: a ten-finger touch-typing tutor. The program works in one folder,
+// chosen at start, where its lessons, texts and the learners' files lie.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -8,11 +8,14 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/Komentorivi.h"
 #include "app/Sovellus.h"
 #include "app/Todelliset.h"
+#include "app/Tyokansio.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Komennot.h"
 #include "app/ui/Kuvat.h"
@@ -51,6 +54,16 @@ void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before the application: --help and --version need no display.
+  QStringList argumentit;
+  for (int i = 0; i < argc; ++i) argumentit << QString::fromLocal8Bit(argv[i]);
+  const Komentorivi komentorivi = Komentorivi::Jäsennä(argumentit);
+  if (komentorivi.toiminto != Komentorivi::Toiminto::Käynnistä) {
+    const bool virhe = komentorivi.toiminto == Komentorivi::Toiminto::Virhe;
+    std::fputs(komentorivi.teksti.toUtf8().constData(), virhe ? stderr : stdout);
+    return virhe ? 2 : 0;
+  }
+
   QApplication sovellus(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sormeri"));
   AsetaUlkoasu();
@@ -66,9 +79,24 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&kaannos);
 
   QtVuorovaikutus vuorovaikutus;
+  const Työkansio kansio = Työkansio::Valitse(
+      {komentorivi.kansio, qEnvironmentVariable("SORMERI_HOME"), QDir::currentPath(),
+       qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()});
+  const Työkansio::Valmistelu valmistelu =
+      kansio.valmistele(AsennettuData(QCoreApplication::applicationDirPath()));
+  if (!valmistelu.virhe.isEmpty() || !QDir::setCurrent(kansio.polku)) {
+    const QString syy = valmistelu.virhe.isEmpty()
+                            ? QStringLiteral("Työkansioon %1 ei päästä.").arg(kansio.polku)
+                            : valmistelu.virhe;
+    std::fputs((QStringLiteral("sormeri: ") + syy + u'\n').toUtf8().constData(), stderr);
+    vuorovaikutus.Varoita(syy);
+    return 1;
+  }
+  if (!valmistelu.varoitus.isEmpty()) vuorovaikutus.Varoita(valmistelu.varoitus);
+
   TodellinenKello kello;
   TodellinenSatunnainen satunnainen;
-  Sovellus app(QDir::current(), vuorovaikutus, kello, satunnainen);
+  Sovellus app(QDir(kansio.polku), vuorovaikutus, kello, satunnainen);
   Käyttöliittymä ui(app);
   ui.lopetaOhjelma = [] { QCoreApplication::exit(0); };
   kuunteleLopetussignaalit(ui);

@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Sormeri in the learner's own
-# folder, seeded with the lessons and texts it does not have yet.
+# Installs what is missing, builds, and starts Sormeri. The program chooses
+# its working folder itself (see `sormeri --help`): by default the learner's
+# own ~/.local/share/sormeri, seeded with the lessons and texts.
 source "$(dirname "$0")/common.sh"
 sormeri_install
 sormeri_build
-kansio=${SORMERI_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/sormeri}
-mkdir -p "$kansio"
-for f in "$SORMERI_ROOT"/data/*; do
-  [ -f "$f" ] && [ ! -e "$kansio/$(basename "$f")" ] && cp "$f" "$kansio/"
-done
-cd "$kansio"
-exec "$SORMERI_BUILD/sormeri"
+exec "$SORMERI_BUILD/sormeri" "$@"

@@ -1,0 +1,18 @@
+#pragma once
+// The command line. It is read before any window exists, so that --help and
+// --version work without a display.
+#include <QString>
+#include <QStringList>
+
+struct Komentorivi {
+  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe };
+  Toiminto toiminto = Toiminto::Käynnistä;
+  // The folder given with --kansio; empty when none was given.
+  QString kansio;
+  // What to print before ending: the help, the version or the error (Finnish).
+  QString teksti;
+
+  // argumentit as main receives them, the program's name first. Qt's own
+  // options (-platform xcb, -style ..., -session ...) pass unremarked.
+  static Komentorivi Jäsennä(const QStringList& argumentit);
+};
