@@ -45,11 +45,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Sormeri-työryhmä")
 set(CPACK_PACKAGE_CONTACT "Sormeri-työryhmä <tuki@sormeri.fi>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kymmensormijärjestelmän harjoitusohjelma")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Sormeri opettaa kirjoittamaan näppäimistöllä kaikilla kymmenellä sormella:\n"
-  "näppäinharjoitukset näyttönäppäimistön kanssa, tekstiharjoitukset,\n"
-  "nopeustestit, tilasto ja kirjoituspelit. Moni harjoittelija voi käyttää\n"
-  "samaa asennusta, ja ohjelma muistaa jokaisen edistymisen. Kieli on suomi.")
+set(CPACK_PACKAGE_DESCRIPTION "Sormeri opettaa kirjoittamaan näppäimistöllä kaikilla kymmenellä sormella:
+näppäinharjoitukset näyttönäppäimistön kanssa, tekstiharjoitukset,
+nopeustestit, tilasto ja kirjoituspelit. Moni harjoittelija voi käyttää
+samaa asennusta, ja ohjelma muistaa jokaisen edistymisen. Kieli on suomi.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY sormeri)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
