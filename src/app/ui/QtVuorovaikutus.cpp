@@ -60,7 +60,7 @@ QString QtVuorovaikutus::ValitseKansio(const QString& otsikko, const QString& al
   return QFileDialog::getExistingDirectory(viestinOmistaja(), otsikko, alku);
 }
 
-void QtVuorovaikutus::Piippaa() { QApplication::beep(); }
+void QtVuorovaikutus::Piippaa() { äänimerkki_.soita(); }
 
 void QtVuorovaikutus::TiimalasiPäälle() {
   if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/Seams.h"
+#include "app/ui/Aanimerkki.h"
 
 class QWidget;
 class SyottoForm;
@@ -25,6 +26,7 @@ public:
 
 private:
   QPointer<SyottoForm> syotto_;
+  Äänimerkki äänimerkki_;
 };
 
 // The window that message boxes belong to: the active modal window, else the

@@ -1,0 +1,28 @@
+# The beep's sound library is loaded at the first beep, not at start: the
+# main window is up without it, and a refused key in the key drill (the
+# first beep) loads it. Without a sound server the X bell rings instead.
+source "$(dirname "$0")/lib.sh"
+e2e_start "$1" "$2"
+printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
+rm -f "$E2E_DIR/Paramet.Dat"  # the defaults: a refused key beeps
+ldconfig -p | grep -q 'libcanberra\.so\.0 ' || e2e_fail "libcanberra0 is not installed"
+
+ladattu() { grep -q 'libcanberra\.so' "/proc/$E2E_PID/maps"; }
+
+e2e_run
+e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
+ladattu && e2e_fail "the sound library was loaded at start"
+e2e_key alt+h
+sleep 0.3
+e2e_key Return
+e2e_window "Näppäimistöharjoitukset" >/dev/null
+e2e_key Return
+e2e_window "Näppäinharjoitukset" >/dev/null
+ladattu && e2e_fail "the sound library was loaded before the first beep"
+e2e_key BackSpace
+for _ in $(seq 50); do ladattu && break; sleep 0.05; done
+ladattu || e2e_fail "the first beep did not load the sound library"
+kill -0 "$E2E_PID" || e2e_fail "the program ended"
+kill -TERM "$E2E_PID"
+e2e_wait_exit
+echo PASS
