@@ -21,6 +21,7 @@
 #include "app/ui/Kuvat.h"
 #include "app/ui/Nappaimisto.h"
 #include "app/ui/QtVuorovaikutus.h"
+#include "app/ui/Saavutettavuus.h"
 #include "app/ui/Tyyli.h"
 
 namespace {
@@ -67,6 +68,8 @@ int main(int argc, char* argv[]) {
   QApplication sovellus(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sormeri"));
   AsetaUlkoasu();
+  QGuiApplication::setDesktopFileName(QStringLiteral("fi.sormeri.Sormeri"));
+  AsennaSaavutettavuus();
   QIcon kuvake;
   kuvake.addPixmap(Kuva(QStringLiteral("sormeri")));
   kuvake.addPixmap(Kuva(QStringLiteral("sormeri32")));

@@ -15,6 +15,7 @@ struct Näppäimistötesti : Testiympäristö {
   QWidget harjoitus;  // stands in for the key drill window
 
   Näppäimistötesti() {
+    harjoitus.setWindowTitle("Näppäinharjoitukset");
     harjoitus.setGeometry(100, 80, 720, 300);
     harjoitus.show();
   }

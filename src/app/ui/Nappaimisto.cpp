@@ -51,6 +51,7 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
   Label1 = new QLabel(QStringLiteral("Käyttäjä:"), keskus);
   sijoita(Label1, 720, 3480, 1935, 255);
   Käyttäjälista = new QListWidget(keskus);
+  Label1->setBuddy(Käyttäjälista);
   sijoita(Käyttäjälista, 720, 3720, 1935, 2010);
   Käyttäjälista->setToolTip(QStringLiteral("Valitse klikkaamalla käyttäjä"));
   LisääKäyttäjä = new QPushButton(QStringLiteral("Lisää käyttäjä"), keskus);

@@ -1,5 +1,6 @@
 #include "app/ui/Sivuruutu.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "app/ui/Viivakerros.h"
@@ -19,9 +20,18 @@ Sivuruutu::Sivuruutu(QWidget* parent) : QFrame(parent) {
 }
 
 void Sivuruutu::asetaTeksti(const QString& teksti) {
+  const QString vanha = teksti_;
   teksti_ = teksti;
   rivit_ = teksti.split(QStringLiteral("\r\n"));
   update();
+  // A screen reader reads the new page.
+  if (QAccessible::isActive() && vanha != teksti) {
+    auto luettava = [](QString t) {
+      return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    };
+    QAccessibleTextUpdateEvent muutos(this, 0, luettava(vanha), luettava(teksti));
+    QAccessible::updateAccessibility(&muutos);
+  }
 }
 
 void Sivuruutu::lisääViiva(const QLineF& viiva) {

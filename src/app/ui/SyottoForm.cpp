@@ -23,6 +23,7 @@ SyottoForm::SyottoForm(QWidget* parent) : QDialog(parent) {
   SyöttöTeksti = new QLineEdit(this);
   sijoita(SyöttöTeksti, 120, 960, 4575, 375);
   SyöttöTeksti->installEventFilter(this);
+  KysymysCaption->setBuddy(SyöttöTeksti);  // the question names the answer box
   Ok = new QPushButton(QStringLiteral("&Ok"), this);
   sijoita(Ok, 4800, 240, 855, 375);
   Ok->setDefault(true);

@@ -15,6 +15,8 @@ Syottoruutu::Syottoruutu(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(false);
+  setAccessibleName(QStringLiteral("Kirjoitusruutu"));
+  setAccessibleDescription(QStringLiteral("Kirjoita tähän harjoitustekstin rivi. Enter päättää rivin."));
 }
 
 void Syottoruutu::loppuun() {

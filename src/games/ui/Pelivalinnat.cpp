@@ -14,15 +14,16 @@ struct Kuvakepaikka {
   const char* kuva;
   double x, y, leveys, korkeus;
   const char* vihje;
+  const char* nimi;  // what a screen reader calls the icon: the game's menu entry
 };
 
 const Kuvakepaikka kKuvakkeet[PelienLkm] = {
-    {"game_row", 120, 120, 1455, 1335, "Rivitekstipeli"},
-    {"game_tank", 1800, 120, 1575, 1335, "Tankkipeli"},
-    {"game_box", 3600, 120, 1575, 1335, "Kirjainlaatikko"},
-    {"game_numbers", 120, 1920, 1455, 1335, "Numeroiden ohjaus"},
-    {"game_reaction", 1800, 1920, 1575, 1455, "Reaktionopeus"},
-    {"game_rain", 3600, 1920, 1575, 1485, ""},
+    {"game_row", 120, 120, 1455, 1335, "Rivitekstipeli", "Rivitekstipeli"},
+    {"game_tank", 1800, 120, 1575, 1335, "Tankkipeli", "Kirjainammuntapeli"},
+    {"game_box", 3600, 120, 1575, 1335, "Kirjainlaatikko", "Kirjainlaatikkopeli"},
+    {"game_numbers", 120, 1920, 1455, 1335, "Numeroiden ohjaus", "Numeroiden ohjaus"},
+    {"game_reaction", 1800, 1920, 1575, 1455, "Reaktionopeus", "Reaktionopeus"},
+    {"game_rain", 3600, 1920, 1575, 1485, "", "Sadepisarat"},
 };
 }  // namespace
 
@@ -37,6 +38,7 @@ Pelivalinnat::Pelivalinnat(Käyttöliittymä& ui, QWidget* parent) : QDialog(par
     auto* k = new Kuvake(QString::fromLatin1(p.kuva), this);
     sijoita(k, p.x, p.y, p.leveys, p.korkeus);
     k->setToolTip(QString::fromUtf8(p.vihje));
+    k->setAccessibleName(QString::fromUtf8(p.nimi));
     k->setEnabled(Pelinaloitukset[i] != nullptr);
     k->klikattu = [this, i] { PelivalintaKuvake_Click(i); };
     PelivalintaKuvake[i] = k;

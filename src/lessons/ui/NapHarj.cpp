@@ -20,8 +20,10 @@ const QColor kTummanpunainen(192, 0, 0);
 constexpr float kMerkinKoko = 14.25f;
 constexpr int kVilkutusväli = 10;  // ms
 
-QLabel* merkkilappu(QWidget* parent, const QString& teksti, bool lihava) {
+// nimi: what a screen reader says instead of the bare mark.
+QLabel* merkkilappu(QWidget* parent, const QString& teksti, bool lihava, const QString& nimi) {
   auto* l = new QLabel(teksti, parent);
+  l->setAccessibleName(nimi);
   QFont f = KiinteäFontti(kMerkinKoko);
   f.setBold(lihava);
   l->setFont(f);
@@ -49,8 +51,8 @@ QPoint musteenPaikka(const QLabel* l, double x, double y, bool ylälaita) {
 NapHarj::NapHarj(Käyttöliittymä& ui, QWidget* parent)
     : Harjoitusikkuna(ui, QStringLiteral("Näppäinharjoitukset"), kMitat, parent) {
   move(px(120), px(810));
-  OsoitinCaption = merkkilappu(this, QStringLiteral("^"), true);
-  VirheenMerkintä << merkkilappu(this, QStringLiteral("/"), false);
+  OsoitinCaption = merkkilappu(this, QStringLiteral("^"), true, QStringLiteral("Seuraavan merkin osoitin"));
+  VirheenMerkintä << merkkilappu(this, QStringLiteral("/"), false, QStringLiteral("Virhemerkki"));
   VirheenMerkintä[0]->hide();
   Timer1 = new QTimer(this);
   Timer1->setInterval(kVilkutusväli);
@@ -154,7 +156,7 @@ void NapHarj::MerkitseVirhemerkki() {
   const Ruutukohta k = harjoitus_->virhemerkinKohta();
   const QPoint a = syötönKohta(k.rivi, k.sarake);
   const QPoint b = syötönKohta(k.rivi + 1, k.sarake + 1);
-  QLabel* merkki = merkkilappu(this, VirheenMerkintä[0]->text(), false);
+  QLabel* merkki = merkkilappu(this, VirheenMerkintä[0]->text(), false, QStringLiteral("Virhemerkki"));
   // Over the middle of the wrong character.
   merkki->move(musteenPaikka(merkki, (a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0, false));
   merkki->show();

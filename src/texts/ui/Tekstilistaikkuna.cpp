@@ -30,6 +30,7 @@ Tekstilistaikkuna::Tekstilistaikkuna(Käyttöliittymä& ui, const Listalaji& laj
   // columns would not fit on the screen.
   alue_ = new QScrollArea(this);
   alue_->setFrameShape(QFrame::NoFrame);
+  alue_->setAccessibleName(QStringLiteral("Tekstit"));
   alue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   alue_->setWidgetResizable(false);
   sisältö_ = new QWidget;

@@ -1,0 +1,21 @@
+#pragma once
+// What a screen reader (through Qt's AT-SPI bridge) learns of our windows.
+// Qt names buttons, labels, check boxes and windows from their captions, and
+// controls from the label whose buddy they are; this layer adds the rest:
+// the launch icons as buttons named by their hover text, the drill page as
+// readable text, and for every control of every window, when it is shown,
+// its hover text as its description (or as its name when nothing else
+// names it).
+#include <QString>
+
+class QWidget;
+
+// Once, after the application object exists; the tests install it too.
+void AsennaSaavutettavuus();
+
+// Fills in the names and descriptions of ikkuna's controls; the installed
+// layer does this whenever a window is shown.
+void TäydennäSaavutettavuus(QWidget* ikkuna);
+
+// The hover text of a control: the tip text the program shows for it.
+QString Vihjeteksti(const QWidget* w);

@@ -1,0 +1,119 @@
+// Every window of the program as a screen reader meets it: each one that the
+// main window's menus and icons open is opened and looked at (the watch in
+// main.cpp fails any window that any test shows with a control a screen
+// reader could not name), and the trees of the main window and a key drill
+// hold what a learner must hear.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "Saavutettavuus.h"
+#include "Valeet.h"
+#include "app/ui/Komennot.h"
+#include "app/ui/Kuvake.h"
+#include "app/ui/Nappaimisto.h"
+#include "app/ui/Syottoruutu.h"
+#include "lessons/ui/NapHarj.h"
+
+namespace {
+
+struct Ohjelma : Testiympäristö {
+  Ohjelma() {
+    for (const QString& n : QDir(SORMERI_DATA_DIR).entryList(QDir::Files))
+      QFile::copy(QDir(SORMERI_DATA_DIR).filePath(n), polku(n));
+    kirjoita(polku("Kayttaja.Dat"), "Nimi=Testi\r\n");
+  }
+};
+
+void keräätoiminnot(QMenu* m, QList<QAction*>& tulos) {
+  for (QAction* a : m->actions()) {
+    if (a->menu())
+      keräätoiminnot(a->menu(), tulos);
+    else if (!a->isSeparator() && a->isEnabled())
+      tulos << a;
+  }
+}
+
+// Runs avaa and closes every modal window that comes up meanwhile, noting
+// its title.
+QStringList avaaJaSulje(const std::function<void()>& avaa) {
+  QStringList otsikot;
+  QTimer sulkija;
+  sulkija.setInterval(10);
+  QObject::connect(&sulkija, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    otsikot << w->windowTitle();
+    w->close();
+  });
+  sulkija.start();
+  avaa();
+  sulkija.stop();
+  return otsikot;
+}
+
+}  // namespace
+
+TEST(Saavutettavuus, EveryWindowOfTheMenusAndIconsIsLookedAt) {
+  Ohjelma t;
+  Näppäimistö pää(*t.ui, OhjelmanKomennot(*t.ui));
+  pää.Käynnistä();
+  pää.show();
+  EXPECT_EQ(Nimettömät(&pää), QStringList());
+
+  QList<QAction*> toiminnot;
+  for (QAction* a : pää.menuBar()->actions())
+    if (a->menu()) keräätoiminnot(a->menu(), toiminnot);
+  std::set<QString> avatut;
+  for (QAction* a : toiminnot) {
+    if (a->text() == "Lopetus") continue;
+    const QStringList otsikot = avaaJaSulje([a] { a->trigger(); });
+    EXPECT_FALSE(otsikot.isEmpty()) << a->text().toStdString() << " opened no window";
+    avatut.insert(otsikot.begin(), otsikot.end());
+  }
+  for (auto [i, k] : pää.Käynnistyskuvake)
+    if (i != 9 && k->isEnabled()) {
+      const QStringList otsikot = avaaJaSulje([k] { QTest::mouseClick(k, Qt::LeftButton); });
+      avatut.insert(otsikot.begin(), otsikot.end());
+    }
+  for (const char* o : {"Parametrit", "Näppäimistöharjoitukset", "Tekstiharjoitukset", "Nopeustekstit",
+                        "Tulostusruutu", "Rivitekstipeli", "Pelivalinnat"})
+    EXPECT_TRUE(avatut.count(QString::fromUtf8(o))) << o;
+}
+
+TEST(Saavutettavuus, TheMainWindowAndADrillReadAsTheLearnerSeesThem) {
+  Ohjelma t;
+  Näppäimistö pää(*t.ui, OhjelmanKomennot(*t.ui));
+  pää.Käynnistä();
+  pää.show();
+  const QString puu = Saavutettavuuspuu(QAccessible::queryAccessibleInterface(&pää));
+  std::printf("%s\n", qPrintable(puu));
+  for (const char* rivi : {"Button \"Näppäinharjoitukset\"", "Button \"Lopetus\"", "Button \"Tilasto\"",
+                           "List \"Käyttäjä\" [Valitse klikkaamalla käyttäjä]", "ListItem \"Testi\"",
+                           "Button \"Lisää käyttäjä\" [Uuden käyttäjän lisäys]", "MenuItem \"Tiedosto\""})
+    EXPECT_TRUE(puu.contains(QString::fromUtf8(rivi))) << rivi;
+
+  t.app->KäyttäjäNro = 0;
+  t.app->HarjoitusNro = 1;
+  t.app->puskuri.tyhjennä();
+  t.app->puskuri.lisää("asdf jklö");
+  t.app->puskuri.lisää("fdsa ölkj");
+  NapHarj drilli(*t.ui);
+  ASSERT_TRUE(drilli.valmistele());
+  drilli.show();
+  QTest::keyClicks(drilli.Syöttöruutu, "asx");
+  const QString drillinPuu = Saavutettavuuspuu(QAccessible::queryAccessibleInterface(&drilli));
+  std::printf("%s\n", qPrintable(drillinPuu));
+  for (const char* rivi : {"StaticText \"Harjoitusteksti\" = asdf jklö\\nfdsa ölkj",
+                           "EditableText \"Kirjoitusruutu\" [Kirjoita tähän harjoitustekstin rivi. Enter päättää rivin.] = asx",
+                           "StaticText \"Kirjoitettu: 3", "StaticText \"Virheitä: 1", "Button \"Lopeta\"",
+                           "StaticText \"Seuraavan merkin osoitin\"", "StaticText \"Virhemerkki\""})
+    EXPECT_TRUE(drillinPuu.contains(QString::fromUtf8(rivi))) << rivi;
+  EXPECT_EQ(Nimettömät(&drilli), QStringList());
+  drilli.close();
+}
