@@ -1,8 +1,8 @@
 // Every window of the program as a screen reader meets it: each one that the
-// main window's menus and icons open is opened and looked at (the watch in
-// main.cpp fails any window that any test shows with a control a screen
-// reader could not name), and the trees of the main window and a key drill
-// hold what a learner must hear.
+// main window's menus and icons open is opened, looked at and measured (the
+// watch in main.cpp fails any window that any test shows with a control a
+// screen reader could not name), and the trees of the main window and a key
+// drill hold what a learner must hear.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -49,6 +49,10 @@ QStringList avaaJaSulje(const std::function<void()>& avaa) {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) return;
     otsikot << w->windowTitle();
+    // Sizes are logical pixels: at any QT_SCALE_FACTOR a window fits the
+    // 1920 x 1080 logical screen (less a panel and a title bar).
+    EXPECT_LE(w->frameGeometry().width(), 1920) << qPrintable(w->windowTitle());
+    EXPECT_LE(w->frameGeometry().height(), 1080 - 80) << qPrintable(w->windowTitle());
     w->close();
   });
   sulkija.start();
