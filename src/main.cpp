@@ -95,7 +95,10 @@ int main(int argc, char* argv[]) {
     vuorovaikutus.Varoita(syy);
     return 1;
   }
-  if (!valmistelu.varoitus.isEmpty()) vuorovaikutus.Varoita(valmistelu.varoitus);
+  if (!valmistelu.varoitus.isEmpty()) {
+    std::fputs((QStringLiteral("sormeri: ") + valmistelu.varoitus + u'\n').toUtf8().constData(), stderr);
+    vuorovaikutus.Varoita(valmistelu.varoitus);
+  }
 
   TodellinenKello kello;
   TodellinenSatunnainen satunnainen;

@@ -64,15 +64,15 @@ bool nimeä(const QByteArray& väliaikainen, const QByteArray& kohde) {
   return ::rename(väliaikainen.constData(), kohde.constData()) == 0;
 }
 
-// One file; an empty text on success or when kohde already had it.
-QString kopioi(const QString& lähde, const QString& kohde) {
+// Writes one file's bytes to a fresh temporary file beside kohde; its name
+// in väliaikainen. An empty text on success.
+QString kirjoitaVäliaikainen(const QString& lähde, const QString& kohde, QByteArray& väliaikainen) {
   QFile sisään(lähde);
   if (!sisään.open(QIODevice::ReadOnly)) return QStringLiteral("tiedostoa ei voi lukea");
   const QByteArray data = sisään.readAll();
   if (sisään.error() != QFileDevice::NoError) return QStringLiteral("tiedostoa ei voi lukea");
 
   static const char kMerkit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  QByteArray väliaikainen;
   int fd = -1;
   for (int yritys = 0; yritys < 100 && fd < 0; ++yritys) {
     väliaikainen = natiivi(kohde + QStringLiteral(".sormeri-"));
@@ -82,16 +82,12 @@ QString kopioi(const QString& lähde, const QString& kohde) {
     if (fd < 0 && errno != EEXIST) return syy(errno);
   }
   if (fd < 0) return syy(EEXIST);
-  const bool kirjoitettu = kirjoitaKaikki(fd, data) && (::fsync(fd) == 0 || errno == EINVAL);
+  const bool kirjoitettu = kirjoitaKaikki(fd, data);
   const int virhe = errno;
   if (::close(fd) != 0 || !kirjoitettu) {
+    const int e = kirjoitettu ? errno : virhe;
     ::unlink(väliaikainen.constData());
-    return syy(kirjoitettu ? errno : virhe);
-  }
-  if (!nimeä(väliaikainen, natiivi(kohde))) {
-    const int e = errno;
-    ::unlink(väliaikainen.constData());
-    if (e != EEXIST) return syy(e);
+    return syy(e);
   }
   return {};
 }
@@ -103,18 +99,43 @@ QStringList Siemennä(const QString& lähde, const QString& kohde) {
   const QFileInfoList tiedostot =
       QDir(lähde).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
   const QDir kohdekansio(kohde);
+  // Every copy is written first, then all reach the disk with one sync of
+  // the file system (one flush instead of one per lesson), and only then do
+  // they get their names.
+  QList<std::pair<QByteArray, QString>> valmiit;  // temporary file, place
   for (const QFileInfo& fi : tiedostot) {
     const QString paikka = kohdekansio.filePath(fi.fileName());
     struct stat st;
     if (::lstat(natiivi(paikka).constData(), &st) == 0) continue;  // the learner's, whatever it is
-    const QString s = kopioi(fi.absoluteFilePath(), paikka);
-    if (!s.isEmpty()) virheet << fi.fileName() + QStringLiteral(": ") + s;
+    QByteArray väliaikainen;
+    const QString s = kirjoitaVäliaikainen(fi.absoluteFilePath(), paikka, väliaikainen);
+    if (s.isEmpty())
+      valmiit.append({väliaikainen, paikka});
+    else
+      virheet << fi.fileName() + QStringLiteral(": ") + s;
+  }
+  if (valmiit.isEmpty()) return virheet;
+  const int kfd = ::open(natiivi(kohde).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (kfd >= 0 && ::syncfs(kfd) != 0) {
+    const int e = errno;
+    for (const auto& [väliaikainen, paikka] : valmiit) {
+      ::unlink(väliaikainen.constData());
+      virheet << QFileInfo(paikka).fileName() + QStringLiteral(": ") + syy(e);
+    }
+    ::close(kfd);
+    return virheet;
+  }
+  for (const auto& [väliaikainen, paikka] : valmiit) {
+    if (nimeä(väliaikainen, natiivi(paikka))) continue;
+    const int e = errno;
+    ::unlink(väliaikainen.constData());
+    if (e != EEXIST) virheet << QFileInfo(paikka).fileName() + QStringLiteral(": ") + syy(e);
   }
   // The new names reach the disk with the folder.
-  const int kfd = ::open(natiivi(kohde).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (kfd >= 0) {
     ::fsync(kfd);
     ::close(kfd);
   }
+  virheet.sort();
   return virheet;
 }
