@@ -80,4 +80,9 @@ struct Sovellus {
   bool PistetulosKäsittelyssä = false;
 
   QString HelpTiedosto;
+
+  // Game state that outlives a game window: the number game's numbers still
+  // to come in the current pass of eight, and the raindrops' grass.
+  QString ArvottavatNumerot;
+  qint32 NurmikkoX = 0;
 };

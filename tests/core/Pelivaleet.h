@@ -2,6 +2,7 @@
 // Seams for the game tests: a clock whose time of day wraps at midnight while
 // the monotonic clock runs on, a random source that returns scripted values,
 // and messages and prompts that are recorded and answered from a script.
+#include <QChar>
 #include <QStringList>
 #include <deque>
 #include <optional>
@@ -59,4 +60,30 @@ struct Kirjuri : Vuorovaikutus {
   void Piippaa() override { ++piippaukset; }
   void TiimalasiPäälle() override {}
   void TiimalasiPois() override {}
+};
+
+// The scripted values first, then a fixed pseudo-random sequence, for games
+// played long enough to need varied draws.
+struct Sekoittava : Arvonta {
+  quint32 tila = 12345;
+  double seuraava() override {
+    if (!arvot.empty()) return Arvonta::seuraava();
+    ++kutsut;
+    tila = tila * 1103515245u + 12345u;
+    return (tila >> 8) / double(1u << 24);
+  }
+};
+
+// Letters from a script, then A, B, C ... in turn.
+struct Kirjainlähde {
+  std::deque<QChar> jono;
+  int seuraava = 0;
+  QChar operator()() {
+    if (!jono.empty()) {
+      const QChar c = jono.front();
+      jono.pop_front();
+      return c;
+    }
+    return QChar(u'A' + (seuraava++ % 26));
+  }
 };
