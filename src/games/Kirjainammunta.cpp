@@ -32,7 +32,7 @@ void Kirjainammunta::Aloita() {
   Pistemäärä = 0;
   LisäVaikeus = 0;
   LentävätKirjaimet = 0;
-  for (Räjähdys& r : Räjähdykset) r = Räjähdys{};
+  PoistaRäjähdykset();
   KohdeY = qint16(pyöristä(mitat_.kohde.top() + mitat_.kohde.height() / 2.0));
   KohdeX = qint16(pyöristä(mitat_.kohde.left() + mitat_.kohde.width() / 2.0));
   KierroksenAloitus();
@@ -181,8 +181,12 @@ void Kirjainammunta::Timer4() {
   }
 }
 
-void Kirjainammunta::KierrosSuoritettu() {
+void Kirjainammunta::PoistaRäjähdykset() {
   for (Räjähdys& r : Räjähdykset) r = Räjähdys{};
+}
+
+void Kirjainammunta::KierrosSuoritettu() {
+  PoistaRäjähdykset();
   vuorovaikutus_.Ilmoita(QStringLiteral("Taso") + nLuku(int(TasoNro)) + QStringLiteral(" suoritettu"));
   PommiKirjaimet.clear();
   PommiLkm = 0;

@@ -61,6 +61,8 @@ public:
   // The level is over: the shots vanish and "Taso N suoritettu" is told;
   // then the next level starts.
   void KierrosSuoritettu();
+  // Every shot and explosion gone.
+  void PoistaRäjähdykset();
 
   // Timer intervals of the current level, in milliseconds.
   static constexpr int Timer1Väli = 150, Timer2Väli = 100, Timer4Väli = 200;

@@ -1,0 +1,71 @@
+#pragma once
+// The number steering game's window. The track, its bars, the crossing
+// letters and the targets are drawn once into a still image (again when a
+// crossing turns); each tick copies it into the frame, adds the result balls
+// and the moving numbers, and shows the frame. Places are in twips, as the
+// rules give them.
+#include <QDialog>
+#include <QImage>
+#include <memory>
+
+#include "games/NumeroidenOhjaus.h"
+#include "games/ui/Rasteri.h"
+
+struct Käyttöliittymä;
+struct Sovellus;
+class Pelikangas;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QTimer;
+
+class NumeroidenOhjausPeli : public QDialog {
+public:
+  explicit NumeroidenOhjausPeli(Käyttöliittymä& ui, QWidget* parent = nullptr);
+  ~NumeroidenOhjausPeli() override;
+
+  // Game entry point 3: the track built and drawn, the window shown modally.
+  static void NumeroidenOhjausAloita(Käyttöliittymä& ui, QWidget* parent);
+
+  QPushButton* Komento;
+  QLabel* Label1;
+  QLabel* Pistelkm;
+  QTimer* Timer1;
+  QTimer* Timer2;
+
+  void Komento_Click();
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void KeyPress(QChar c);
+
+  NumeroidenOhjaus& peli() { return *peli_; }
+  const QImage& ruutu() const { return ruutu_; }
+  const Rasteri& rasteri() const { return rasteri_; }
+  // The colour of number and target n.
+  static QColor NumeronVäri(int n);
+  // A place given in twips, in the frame's device pixels.
+  QRect laitteessa(double x, double y, double leveys, double korkeus) const;
+
+protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void done(int r) override;
+
+private:
+  void PiirräRata();
+  void kokoa();
+  void tallennaPistetulos();
+  void teksti(QPainter& p, double x, double y, double w, double h, const QString& t, const QColor& tausta,
+              double pisteet, Qt::Alignment tasaus);
+
+  Käyttöliittymä& ui_;
+  Sovellus& app_;
+  std::unique_ptr<NumeroidenOhjaus> peli_;
+  Rasteri rasteri_;
+  Pelikangas* kangas_;
+  QImage rata_, ruutu_;
+  QColor tausta_;
+  bool kiire_ = false;
+  bool suljettu_ = false;
+};

@@ -1,0 +1,229 @@
+#include "games/ui/Peli_PutoavatLaatikot.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/Sovellus.h"
+#include "app/ui/Alusta.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "games/ui/Pelikangas.h"
+
+namespace {
+// The playing area stands 80 pixels down, inside a 2-pixel sunken border.
+constexpr int AlueenYlä = 80, Reunus = 2;
+}  // namespace
+
+Peli_PutoavatLaatikot::Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* parent)
+    : QDialog(parent), ui_(ui), app_(ui.app) {
+  setWindowTitle(QStringLiteral("Peli: Sadepisarat"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFocusPolicy(Qt::StrongFocus);
+  const Sademitat mitat;
+  // The whole playing area shows, soil and flowers included.
+  setFixedSize(mitat.leveys + 2 * Reunus, AlueenYlä + mitat.korkeus + 2 * Reunus);
+  tausta_ = palette().color(QPalette::HighlightedText);
+  QPalette pa = palette();
+  pa.setColor(QPalette::Window, tausta_);
+  setPalette(pa);
+  setAutoFillBackground(true);
+  rasteri_ = Rasteri(devicePixelRatioF());
+
+  TaustaPicture = new QFrame(this);
+  TaustaPicture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  TaustaPicture->setLineWidth(Reunus);
+  TaustaPicture->setGeometry(0, AlueenYlä, mitat.leveys + 2 * Reunus, mitat.korkeus + 2 * Reunus);
+  kangas_ = new Pelikangas(TaustaPicture);
+  kangas_->setGeometry(Reunus, Reunus, mitat.leveys, mitat.korkeus);
+  Tilanneruutu = new QLabel(QStringLiteral("Tilanneruutu"), this);
+  sijoita(Tilanneruutu, 3600, 120, 2535, 975);
+  Tilanneruutu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PisteLabel = new QLabel(QStringLiteral("0"), this);
+  sijoita(PisteLabel, 6840, 120, 3615, 615);
+  PisteLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  PisteLabel->setWordWrap(true);
+  PisteLabel->setFont(SansFontti(12, true));
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+  // The pictures load now, with the game; erasers in the background colour.
+  pisara_ = rasteri_.sprite(QStringLiteral("pisara"), mitat.pisara, tausta_);
+  pisaraPyyhin_ = Rasteri::pyyhin(pisara_.maski, tausta_);
+  for (int f = 0; f < 4; ++f) {
+    tulipallot_[f] = rasteri_.sprite(QStringLiteral("tulipallo%1").arg(f), mitat.tulipallo, tausta_);
+    tulipalloPyyhin_[f] = Rasteri::pyyhin(tulipallot_[f].maski, tausta_);
+  }
+  nurmikko_ = rasteri_.sprite(QStringLiteral("nurmikko"), mitat.nurmikko);
+  nurmikkoPyyhin_ = Rasteri::pyyhin(nurmikko_.maski, tausta_);
+  multamaa_ = rasteri_.sprite(QStringLiteral("multamaa"), mitat.multamaa);
+  kukka_ = rasteri_.sprite(QStringLiteral("kukka"), mitat.kukka);
+  alue_ = rasteri_.kuva(QSize(mitat.leveys, mitat.korkeus), tausta_);
+  alaosa_ = rasteri_.kuva(mitat.alaosa.size(), tausta_);
+  kangas_->asetaKuva(&alue_);
+
+  peli_ = std::make_unique<Sadepisarat>(app_.satunnainen, app_.vuorovaikutus, app_.merkit, *this,
+                                        app_.NurmikkoX, mitat);
+}
+
+Peli_PutoavatLaatikot::~Peli_PutoavatLaatikot() { lopetaMaalaus(); }
+
+void Peli_PutoavatLaatikot::Aloitus(Käyttöliittymä& ui, QWidget* parent) {
+  Peli_PutoavatLaatikot ikkuna(ui, parent);
+  ikkuna.UusiPeli();
+  ikkuna.exec();
+  QCoreApplication::processEvents();
+}
+
+void Peli_PutoavatLaatikot::UusiPeli() {
+  app_.satunnainen.siemenKellosta();
+  peli_->UusiPeli();
+  Päivitä();
+  Timer1->start(int(peli_->AjastinVäli));
+}
+
+void Peli_PutoavatLaatikot::Timer1_Timer() {
+  if (suljettu_) return;
+  peli_->Tick();
+  if (peli_->ohi && !suljettu_) {
+    Timer1->stop();
+    lopetaMaalaus();
+    tallennaPistetulos();
+    close();
+  }
+}
+
+void Peli_PutoavatLaatikot::tallennaPistetulos() {}
+
+QPainter& Peli_PutoavatLaatikot::maalari() {
+  if (!maalari_) maalari_ = std::make_unique<QPainter>(&alue_);
+  return *maalari_;
+}
+
+void Peli_PutoavatLaatikot::lopetaMaalaus() { maalari_.reset(); }
+
+const QImage& Peli_PutoavatLaatikot::kuva(Sadekuva k) const {
+  const int f = std::clamp(k.n, 0, 3);
+  switch (k.laji) {
+    case Sadekuva::Pisara:
+      return k.n >= 1 && k.n < int(pisarat_.size()) && !pisarat_[k.n].isNull() ? pisarat_[k.n] : pisara_.kuva;
+    case Sadekuva::PisaraMaski: return pisara_.maski;
+    case Sadekuva::PisaraTyhjennys: return pisaraPyyhin_;
+    case Sadekuva::Tulipallo: return tulipallot_[f].kuva;
+    case Sadekuva::TulipalloMaski: return tulipallot_[f].maski;
+    case Sadekuva::TulipalloTyhjennys: return tulipalloPyyhin_[f];
+    case Sadekuva::Nurmikko: return nurmikko_.kuva;
+    case Sadekuva::NurmikkoMaski: return nurmikko_.maski;
+    case Sadekuva::NurmikkoTyhjennys: return nurmikkoPyyhin_;
+    case Sadekuva::Multamaa: return multamaa_.kuva;
+    case Sadekuva::MultamaaMaski: return multamaa_.maski;
+    case Sadekuva::Kukka: return kukka_.kuva;
+    case Sadekuva::KukkaMaski: return kukka_.maski;
+    case Sadekuva::AlaosanTausta: return alaosa_;
+  }
+  return alaosa_;
+}
+
+void Peli_PutoavatLaatikot::SpritePiirrä(Sadekuva sprite, Sadekuva maski, int x, int y) {
+  rasteri_.piirrä(maalari(), kuva(sprite), kuva(maski), QPoint(x, y));
+}
+
+void Peli_PutoavatLaatikot::SpritePiirräIlmanMaskia(Sadekuva sprite, int x, int y) {
+  rasteri_.kopioi(maalari(), kuva(sprite), QPoint(x, y));
+}
+
+void Peli_PutoavatLaatikot::SpritenAllaolevaTietoTalteen(Sadekuva sprite, int x, int y) {
+  if (sprite.laji != Sadekuva::AlaosanTausta) return;  // the only picture that saves
+  lopetaMaalaus();
+  alaosa_ = alue_.copy(QRect(rasteri_.laite(QPoint(x, y)), alaosa_.size()));
+}
+
+void Peli_PutoavatLaatikot::PiirräAlaosaan(Sadekuva sprite, Sadekuva maski, int x, int y) {
+  QPainter p(&alaosa_);
+  const QRect alaosa = peli_ ? peli_->mitat().alaosa : Sademitat().alaosa;
+  rasteri_.piirrä(p, kuva(sprite), kuva(maski), QPoint(x, y) - alaosa.topLeft());
+}
+
+void Peli_PutoavatLaatikot::Tyhjennä() {
+  lopetaMaalaus();
+  alue_.fill(tausta_.rgb());
+}
+
+void Peli_PutoavatLaatikot::KirjoitaPisara(int n, const QString& kirjaimet) {
+  if (n < 1) return;
+  if (int(pisarat_.size()) <= n) pisarat_.resize(n + 1);
+  QImage k = pisara_.kuva.copy();
+  {
+    // The two letters in white, 8.25-point bold, at (100, 200) twips from
+    // the drop's corner.
+    QPainter p(&k);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(rasteri_.tiheys(), rasteri_.tiheys());
+    QFont f = SansFontti(8.25, true);
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(100.0 / TwipsPerPikseli, 200.0 / TwipsPerPikseli + QFontMetricsF(f).ascent()),
+               kirjaimet);
+  }
+  Rasteri::rajaa(k, pisara_.maski);
+  pisarat_[n] = std::move(k);
+}
+
+void Peli_PutoavatLaatikot::Päivitä() {
+  lopetaMaalaus();
+  kangas_->update();
+}
+
+void Peli_PutoavatLaatikot::NäytäTilanne(const QString& tilanne, const QString& pisteet) {
+  Tilanneruutu->setText(QString(tilanne).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  PisteLabel->setText(pisteet);
+}
+
+bool Peli_PutoavatLaatikot::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      // The desktop's key repeat must not change the pace: a held key is
+      // one key down until its key up.
+      if (!k->isAutoRepeat()) peli_->NäppäinAlas(Virtuaalinäppäin(*k));
+      k->accept();
+      return true;
+    }
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (!k->isAutoRepeat()) peli_->NäppäinYlös();
+      k->accept();
+      return true;
+    }
+    case QEvent::WindowDeactivate:
+      // A key released in another window (a message box) is never seen here.
+      peli_->NäppäinYlös();
+      break;
+    default:
+      break;
+  }
+  return QDialog::event(e);
+}
+
+void Peli_PutoavatLaatikot::closeEvent(QCloseEvent* e) {
+  e->accept();
+  done(QDialog::Rejected);
+}
+
+void Peli_PutoavatLaatikot::reject() {}
+
+void Peli_PutoavatLaatikot::done(int r) {
+  if (!suljettu_) {
+    suljettu_ = true;
+    Timer1->stop();
+    lopetaMaalaus();
+  }
+  QDialog::done(r);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The raindrops game's window: the playing area TaustaPicture under the
+// counters. The area is one off-screen image drawn incrementally with raster
+// operations in the order the rules give, and shown once per 50 ms tick.
+// Keys are tracked down and up, the desktop's auto-repeat ignored, so that a
+// held key pushes its drops at the tick's pace.
+#include <QDialog>
+#include <QImage>
+#include <memory>
+#include <vector>
+
+#include "games/Sadepinta.h"
+#include "games/Sadepisarat.h"
+#include "games/ui/Rasteri.h"
+
+struct Käyttöliittymä;
+struct Sovellus;
+class Pelikangas;
+class QFrame;
+class QLabel;
+class QPainter;
+class QTimer;
+
+class Peli_PutoavatLaatikot : public QDialog, public Sadepinta {
+public:
+  explicit Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* parent = nullptr);
+  ~Peli_PutoavatLaatikot() override;
+
+  // Game entry point 5: a new game in its window, shown modally.
+  static void Aloitus(Käyttöliittymä& ui, QWidget* parent);
+
+  QFrame* TaustaPicture;
+  QLabel* Tilanneruutu;
+  QLabel* PisteLabel;
+  QTimer* Timer1;
+
+  void Timer1_Timer();
+  // A new game from round 1 with the timer running.
+  void UusiPeli();
+
+  Sadepisarat& peli() { return *peli_; }
+  // The playing area's image in device pixels.
+  const QImage& alue() const { return alue_; }
+  const Rasteri& rasteri() const { return rasteri_; }
+
+  // The drawing surface of the rules.
+  void SpritePiirrä(Sadekuva sprite, Sadekuva maski, int x, int y) override;
+  void SpritePiirräIlmanMaskia(Sadekuva sprite, int x, int y) override;
+  void SpritenAllaolevaTietoTalteen(Sadekuva sprite, int x, int y) override;
+  void PiirräAlaosaan(Sadekuva sprite, Sadekuva maski, int x, int y) override;
+  void Tyhjennä() override;
+  void KirjoitaPisara(int n, const QString& kirjaimet) override;
+  void Päivitä() override;
+  void NäytäTilanne(const QString& tilanne, const QString& pisteet) override;
+
+protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void done(int r) override;
+
+private:
+  const QImage& kuva(Sadekuva k) const;
+  QPainter& maalari();
+  void lopetaMaalaus();
+  void tallennaPistetulos();
+
+  Käyttöliittymä& ui_;
+  Sovellus& app_;
+  Rasteri rasteri_;
+  Pelikangas* kangas_;
+  QColor tausta_;
+  QImage alue_, alaosa_;
+  std::unique_ptr<QPainter> maalari_;
+  Rasteri::Sprite pisara_, nurmikko_, multamaa_, kukka_, tulipallot_[4];
+  QImage pisaraPyyhin_, nurmikkoPyyhin_, tulipalloPyyhin_[4];
+  std::vector<QImage> pisarat_;  // drop n's picture with its letters
+  std::unique_ptr<Sadepisarat> peli_;
+  bool suljettu_ = false;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The letter-shooting game's window: the tank in the middle, the letter bombs
+// creeping in, the time bar at the top. Everything moving is drawn onto one
+// off-screen image: the bombs through their masks onto the window's
+// persistent drawing at each redraw tick, then the tank, its barrel and the
+// shots over them into the frame that is shown.
+#include <QDialog>
+#include <QHash>
+#include <QImage>
+#include <memory>
+
+#include "games/Kirjainammunta.h"
+#include "games/ui/Rasteri.h"
+
+struct Käyttöliittymä;
+struct Sovellus;
+class Pelikangas;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class Testipeli : public QDialog {
+public:
+  explicit Testipeli(Käyttöliittymä& ui, QWidget* parent = nullptr);
+  ~Testipeli() override;
+
+  // Game entry point 1: the window, modally over parent.
+  static void Avaa(Käyttöliittymä& ui, QWidget* parent);
+
+  QPushButton* Komento;
+  QLabel* Aika;
+  QLabel* Label1;
+  QLabel* Pistelkm;
+  QTimer* Timer1;
+  QTimer* Timer2;
+  QTimer* Timer3;
+  QTimer* Timer4;
+
+  void Komento_Click();
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer3_Timer();
+  void Timer4_Timer();
+  void KeyPress(QChar c);
+
+  Kirjainammunta& peli() { return *peli_; }
+  // The frame shown, in device pixels, and its density.
+  const QImage& ruutu() const { return ruutu_; }
+  const Rasteri& rasteri() const { return rasteri_; }
+
+protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void done(int r) override;
+
+private:
+  void MuutaPaikat();
+  void KierroksenAloitus();
+  void KierrosSuoritettu();
+  void PeliOhi();
+  void TankinRäjähdys();
+  void tallennaPistetulos();
+  void pysäytäAjastimet();
+  void käynnistäAjastimet();
+  void näytäPisteet();
+  // The frame: the bombs' drawing, the tank with its barrel, the shots.
+  void kokoa();
+  const Rasteri::Sprite& pommi(QChar kirjain);
+  const Rasteri::Sprite& räjähdys(int kehys, QSize koko);
+  bool pelaa(bool& kiire);
+
+  Käyttöliittymä& ui_;
+  Sovellus& app_;
+  std::unique_ptr<Kirjainammunta> peli_;
+  Rasteri rasteri_;
+  Pelikangas* kangas_;
+  QImage kenttä_, ruutu_;
+  QColor tausta_;
+  Rasteri::Sprite tankki_, pommipohja_, ammus_, räjähdykset_[3];
+  QHash<QChar, Rasteri::Sprite> pommit_;
+  QHash<quint64, Rasteri::Sprite> skaalatut_;
+  QPointF piippu_{-1, -1};  // the barrel's direction
+  int tankinRäjähdys_ = -1;
+  bool kiire1_ = false, kiire2_ = false, kiire3_ = false, kiire4_ = false;
+  bool suljettu_ = false;
+};
