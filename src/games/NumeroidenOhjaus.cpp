@@ -14,14 +14,19 @@ const char kRatamallit[] =
     "   xxxxxxx     xxxxxxx.   x     x     x     x."
     " xxxxx xxxxx xxxxx xxxxx. x   x x   x x   x x   x.";
 
+// A crossing's letter is drawn again while another crossing has it; a random
+// source that keeps repeating itself must not hang the game.
+constexpr int MaxArvonnat = 1000;
+
 bool kokonainen(float v) { return v == std::floor(v); }
 // One decimal, as the positions are kept.
 float yksiDesimaali(float v) { return float(std::floor(10 * double(v) + 0.5) / 10); }
 }  // namespace
 
 NumeroidenOhjaus::NumeroidenOhjaus(Satunnainen& s, Vuorovaikutus& v,
-                                   std::function<QChar()> arvoKirjain, QString& arvottavat)
-    : satunnainen_(s), vuorovaikutus_(v), arvoKirjain_(std::move(arvoKirjain)),
+                                   std::function<QChar()> arvoKirjain, const QString& kirjaimet,
+                                   QString& arvottavat)
+    : satunnainen_(s), vuorovaikutus_(v), arvoKirjain_(std::move(arvoKirjain)), kirjaimet_(kirjaimet),
       arvottavat_(arvottavat) {}
 
 QChar NumeroidenOhjaus::merkki(int rivi, int sarake) const {
@@ -80,9 +85,9 @@ void NumeroidenOhjaus::RisteysAsetaKirjain(int k) {
     return std::any_of(Risteykset.begin(), Risteykset.end(),
                        [ch](const Risteys& r) { return r.kirjain == ch; });
   };
-  QChar ch;
-  do ch = arvoKirjain_();
-  while (onKäytössä(ch));
+  QChar ch = arvoKirjain_();
+  for (int i = 1; onKäytössä(ch) && i < MaxArvonnat; ++i) ch = arvoKirjain_();
+  for (int i = 0; onKäytössä(ch) && i < kirjaimet_.size(); ++i) ch = kirjaimet_[i];
   Risteys& r = Risteykset[k - 1];
   r.kirjain = ch;
   r.suunta = r.suunta == 1 ? 2 : 1;

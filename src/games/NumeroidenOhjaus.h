@@ -20,11 +20,11 @@ public:
   static constexpr int NumeroPaikat = 20;
   static constexpr int NumeroitaTasossa = 10;
 
-  // arvoKirjain draws a crossing's letter from the shared random sequence;
-  // arvottavat is the program run's pool of numbers still to come in the
-  // current pass of eight.
+  // arvoKirjain draws a crossing's letter from the shared random sequence,
+  // out of kirjaimet; arvottavat is the program run's pool of numbers still
+  // to come in the current pass of eight.
   NumeroidenOhjaus(Satunnainen& s, Vuorovaikutus& v, std::function<QChar()> arvoKirjain,
-                   QString& arvottavat);
+                   const QString& kirjaimet, QString& arvottavat);
 
   enum class Tila { Jatkuu, TasoLoppu, PeliLoppu };
 
@@ -91,5 +91,6 @@ private:
   Satunnainen& satunnainen_;
   Vuorovaikutus& vuorovaikutus_;
   std::function<QChar()> arvoKirjain_;
+  QString kirjaimet_;
   QString& arvottavat_;
 };

@@ -15,7 +15,8 @@ struct Ohjaus : ::testing::Test {
   Kirjuri v;
   Kirjainlähde kirjaimet;
   QString arvottavat;
-  NumeroidenOhjaus peli{s, v, [this] { return kirjaimet(); }, arvottavat};
+  const QString kaikki = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ");
+  NumeroidenOhjaus peli{s, v, [this] { return kirjaimet(); }, kaikki, arvottavat};
 
   void SetUp() override { peli.PiirräRata(); }
   // Sets crossing (rivi, sarake) so that the next number turns left or right.
@@ -132,6 +133,14 @@ TEST_F(Ohjaus, TypingACrossingsLetterTurnsItAndGivesItAnUnusedLetter) {
   EXPECT_EQ(peli.Pistemäärä, 0);
 }
 
+TEST_F(Ohjaus, ARandomSourceThatRepeatsItselfStillGivesEveryCrossingItsOwnLetter) {
+  NumeroidenOhjaus toisto(s, v, [] { return QChar(u'K'); }, kaikki, arvottavat);
+  toisto.PiirräRata();
+  QString kirjaimetRata;
+  for (const auto& r : toisto.Risteykset) kirjaimetRata += r.kirjain;
+  EXPECT_EQ(kirjaimetRata, QStringLiteral("KABCDEF"));
+}
+
 TEST_F(Ohjaus, KeysDoNothingBeforeTheStart) {
   const QChar k = peli.Risteykset[0].kirjain;
   EXPECT_FALSE(peli.TarkastaRisteys(k));
@@ -208,7 +217,7 @@ TEST_F(Ohjaus, LevelIntervalsShortenToTheirFloors) {
 TEST_F(Ohjaus, NumbersComeInPassesOfEightThatOutliveTheWindow) {
   QList<int> luvut;
   for (int i = 0; i < 12; ++i) luvut << peli.Satunnaisluku();
-  NumeroidenOhjaus toinen(s, v, [this] { return kirjaimet(); }, arvottavat);
+  NumeroidenOhjaus toinen(s, v, [this] { return kirjaimet(); }, kaikki, arvottavat);
   toinen.PiirräRata();
   for (int i = 0; i < 12; ++i) luvut << toinen.Satunnaisluku();
   for (int pass = 0; pass < 3; ++pass) {

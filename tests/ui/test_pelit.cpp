@@ -56,13 +56,13 @@ QColor pikseli(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p *
 
 }  // namespace
 
-TEST(Pelivalinnat, SixIconsThreeGamesAndTheMenuOpensThem) {
+TEST(Pelivalinnat, SixIconsSixGamesAndTheMenuOpensThem) {
   Pelit t;
   Pelivalinnat v(*t.ui);
   const char* vihjeet[] = {"Rivitekstipeli", "Tankkipeli", "Kirjainlaatikko", "Numeroiden ohjaus", "Reaktionopeus", ""};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(v.PelivalintaKuvake[i]->toolTip(), QString::fromUtf8(vihjeet[i])) << i;
-    EXPECT_EQ(v.PelivalintaKuvake[i]->isEnabled(), i % 2 == 0) << i;
+    EXPECT_TRUE(v.PelivalintaKuvake[i]->isEnabled()) << i;
     EXPECT_FALSE(v.PelivalintaKuvake[i]->pixmap().isNull()) << i;
     EXPECT_TRUE(v.rect().contains(v.PelivalintaKuvake[i]->geometry())) << i;
   }
@@ -81,13 +81,22 @@ TEST(Pelivalinnat, SixIconsThreeGamesAndTheMenuOpensThem) {
   QTest::mouseClick(v.PelivalintaKuvake[4], Qt::LeftButton);
   EXPECT_EQ(avattu, QStringLiteral("Reaktionopeus"));
   EXPECT_TRUE(v.isVisible());
-  QTest::mouseClick(v.PelivalintaKuvake[1], Qt::LeftButton);  // disabled: nothing opens
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const char* nimet[] = {"Kirjainammuntapeli", "Numeroiden ohjaus", "Peli: Sadepisarat"};
+  for (int i : {1, 3, 5}) {
+    modaalissa([&](QWidget* w) {
+      avattu = w->windowTitle();
+      EXPECT_EQ(w->parentWidget(), &v);
+      w->close();
+    });
+    QTest::mouseClick(v.PelivalintaKuvake[i], Qt::LeftButton);
+    EXPECT_EQ(avattu, QString::fromUtf8(nimet[i / 2])) << i;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 
   // The main window's games icon and the entries of these three games.
   Näppäimistö pää(*t.ui, OhjelmanKomennot(*t.ui));
   EXPECT_TRUE(pää.Käynnistyskuvake[6]->isEnabled());
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(pää.Pelit[i]->isEnabled(), i % 2 == 0) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(pää.Pelit[i]->isEnabled()) << i;
   modaalissa([&](QWidget* w) {
     avattu = w->windowTitle();
     w->close();

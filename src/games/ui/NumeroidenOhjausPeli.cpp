@@ -1,7 +1,5 @@
 #include "games/ui/NumeroidenOhjausPeli.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -12,7 +10,9 @@
 #include "app/Yleiset.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
+#include "games/ArvoMerkki.h"
 #include "games/ui/Pelikangas.h"
+#include "games/ui/TopTen.h"
 
 namespace {
 // The window is 6690 x 5940 twips with its frame.
@@ -34,10 +34,7 @@ QColor tekstinVäri(const QColor& tausta) {
 }  // namespace
 
 NumeroidenOhjausPeli::NumeroidenOhjausPeli(Käyttöliittymä& ui, QWidget* parent)
-    : QDialog(parent), ui_(ui), app_(ui.app) {
-  setWindowTitle(QStringLiteral("Numeroiden ohjaus"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_InputMethodEnabled, true);
+    : Peliikkuna(ui, QStringLiteral("Numeroiden ohjaus"), parent) {
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(px(Leveys), px(Korkeus));
   rasteri_ = Rasteri(devicePixelRatioF());
@@ -66,15 +63,7 @@ NumeroidenOhjausPeli::NumeroidenOhjausPeli(Käyttöliittymä& ui, QWidget* paren
   Sovellus& app = app_;
   peli_ = std::make_unique<NumeroidenOhjaus>(
       app.satunnainen, app.vuorovaikutus,
-      [&app]() -> QChar {
-        // ArvoMerkki(true, 1) of the shared pools.
-        QString joukko;
-        if (app.satunnainen.seuraava() <= 0.8)
-          joukko = app.merkit.YleisetKirjaimet.repeated(5);
-        else
-          joukko = app.merkit.KaikkiKirjaimet;
-        return joukko[std::min(int(app.satunnainen.seuraava() * joukko.size()), int(joukko.size()) - 1)];
-      },
+      [&app] { return ArvoMerkki(app, true, MerkitKirjaimet)[0]; }, app.merkit.KaikkiKirjaimet,
       app.ArvottavatNumerot);
   peli_->PiirräRata();
   PiirräRata();
@@ -169,10 +158,10 @@ void NumeroidenOhjausPeli::Komento_Click() {
 
 void NumeroidenOhjausPeli::Timer1_Timer() {
   // Skipped while the previous tick still runs (its message is open).
-  if (kiire_ || suljettu_) return;
+  if (kiire_ || suljettu()) return;
   kiire_ = true;
   const NumeroidenOhjaus::Tila t = peli_->SiirräNumerot();
-  if (!suljettu_) {
+  if (!suljettu()) {
     Pistelkm->setText(nLuku(qint64(peli_->Pistemäärä)));
     kokoa();
     if (t == NumeroidenOhjaus::Tila::TasoLoppu) {
@@ -181,7 +170,7 @@ void NumeroidenOhjausPeli::Timer1_Timer() {
     } else if (t == NumeroidenOhjaus::Tila::PeliLoppu) {
       Timer1->stop();
       Timer2->stop();
-      tallennaPistetulos();
+      TallennaPistetulos(ui_, NumeroidenOhjaus::PeliNro, peli_->Pistemäärä, false, this);
       close();
     }
   }
@@ -189,7 +178,7 @@ void NumeroidenOhjausPeli::Timer1_Timer() {
 }
 
 void NumeroidenOhjausPeli::Timer2_Timer() {
-  if (suljettu_) return;
+  if (suljettu()) return;
   if (peli_->LisääNumero()) Timer2->stop();
   kokoa();
 }
@@ -202,32 +191,7 @@ void NumeroidenOhjausPeli::KeyPress(QChar c) {
   }
 }
 
-void NumeroidenOhjausPeli::tallennaPistetulos() {}
-
-bool NumeroidenOhjausPeli::event(QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (Komento->isVisible()) return QDialog::event(e);
-    for (QChar c : k->text())
-      if (!suljettu_) KeyPress(c);
-    k->accept();
-    return true;
-  }
-  return QDialog::event(e);
-}
-
-void NumeroidenOhjausPeli::closeEvent(QCloseEvent* e) {
-  e->accept();
-  done(QDialog::Rejected);
-}
-
-void NumeroidenOhjausPeli::reject() {}
-
-void NumeroidenOhjausPeli::done(int r) {
-  if (!suljettu_) {
-    suljettu_ = true;
-    Timer1->stop();
-    Timer2->stop();
-  }
-  QDialog::done(r);
+void NumeroidenOhjausPeli::suljettaessa() {
+  Timer1->stop();
+  Timer2->stop();
 }

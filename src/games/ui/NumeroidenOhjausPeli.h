@@ -4,22 +4,20 @@
 // crossing turns); each tick copies it into the frame, adds the result balls
 // and the moving numbers, and shows the frame. Places are in twips, as the
 // rules give them.
-#include <QDialog>
 #include <QImage>
 #include <memory>
 
 #include "games/NumeroidenOhjaus.h"
+#include "games/ui/Peliikkuna.h"
 #include "games/ui/Rasteri.h"
 
-struct Käyttöliittymä;
-struct Sovellus;
 class Pelikangas;
 class QLabel;
 class QPainter;
 class QPushButton;
 class QTimer;
 
-class NumeroidenOhjausPeli : public QDialog {
+class NumeroidenOhjausPeli : public Peliikkuna {
 public:
   explicit NumeroidenOhjausPeli(Käyttöliittymä& ui, QWidget* parent = nullptr);
   ~NumeroidenOhjausPeli() override;
@@ -36,7 +34,6 @@ public:
   void Komento_Click();
   void Timer1_Timer();
   void Timer2_Timer();
-  void KeyPress(QChar c);
 
   NumeroidenOhjaus& peli() { return *peli_; }
   const QImage& ruutu() const { return ruutu_; }
@@ -47,25 +44,20 @@ public:
   QRect laitteessa(double x, double y, double leveys, double korkeus) const;
 
 protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void done(int r) override;
+  // A typed letter turns the crossing that carries it.
+  void KeyPress(QChar c) override;
+  void suljettaessa() override;
 
 private:
   void PiirräRata();
   void kokoa();
-  void tallennaPistetulos();
   void teksti(QPainter& p, double x, double y, double w, double h, const QString& t, const QColor& tausta,
               double pisteet, Qt::Alignment tasaus);
 
-  Käyttöliittymä& ui_;
-  Sovellus& app_;
   std::unique_ptr<NumeroidenOhjaus> peli_;
   Rasteri rasteri_;
   Pelikangas* kangas_;
   QImage rata_, ruutu_;
   QColor tausta_;
   bool kiire_ = false;
-  bool suljettu_ = false;
 };

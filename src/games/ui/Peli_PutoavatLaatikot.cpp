@@ -1,6 +1,5 @@
 #include "games/ui/Peli_PutoavatLaatikot.h"
 
-#include <QCloseEvent>
 #include <algorithm>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -14,6 +13,7 @@
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "games/ui/Pelikangas.h"
+#include "games/ui/TopTen.h"
 
 namespace {
 // The playing area stands 80 pixels down, inside a 2-pixel sunken border.
@@ -21,9 +21,7 @@ constexpr int AlueenYlä = 80, Reunus = 2;
 }  // namespace
 
 Peli_PutoavatLaatikot::Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* parent)
-    : QDialog(parent), ui_(ui), app_(ui.app) {
-  setWindowTitle(QStringLiteral("Peli: Sadepisarat"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    : Peliikkuna(ui, QStringLiteral("Peli: Sadepisarat"), parent) {
   setFocusPolicy(Qt::StrongFocus);
   const Sademitat mitat;
   // The whole playing area shows, soil and flowers included.
@@ -89,17 +87,15 @@ void Peli_PutoavatLaatikot::UusiPeli() {
 }
 
 void Peli_PutoavatLaatikot::Timer1_Timer() {
-  if (suljettu_) return;
+  if (suljettu()) return;
   peli_->Tick();
-  if (peli_->ohi && !suljettu_) {
+  if (peli_->ohi && !suljettu()) {
     Timer1->stop();
     lopetaMaalaus();
-    tallennaPistetulos();
+    TallennaPistetulos(ui_, Sadepisarat::PeliNro, peli_->Pistemäärä, false, this);
     close();
   }
 }
-
-void Peli_PutoavatLaatikot::tallennaPistetulos() {}
 
 QPainter& Peli_PutoavatLaatikot::maalari() {
   if (!maalari_) maalari_ = std::make_unique<QPainter>(&alue_);
@@ -186,44 +182,24 @@ void Peli_PutoavatLaatikot::NäytäTilanne(const QString& tilanne, const QString
   PisteLabel->setText(pisteet);
 }
 
-bool Peli_PutoavatLaatikot::event(QEvent* e) {
-  switch (e->type()) {
-    case QEvent::KeyPress: {
-      auto* k = static_cast<QKeyEvent*>(e);
-      // The desktop's key repeat must not change the pace: a held key is
-      // one key down until its key up.
-      if (!k->isAutoRepeat()) peli_->NäppäinAlas(Virtuaalinäppäin(*k));
-      k->accept();
-      return true;
-    }
-    case QEvent::KeyRelease: {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (!k->isAutoRepeat()) peli_->NäppäinYlös();
-      k->accept();
-      return true;
-    }
-    case QEvent::WindowDeactivate:
-      // A key released in another window (a message box) is never seen here.
-      peli_->NäppäinYlös();
-      break;
-    default:
-      break;
-  }
-  return QDialog::event(e);
+void Peli_PutoavatLaatikot::KeyDown(const QKeyEvent& e) {
+  // The desktop's key repeat must not change the pace: a held key is one
+  // key down until its key up.
+  if (!e.isAutoRepeat()) peli_->NäppäinAlas(Virtuaalinäppäin(e));
 }
 
-void Peli_PutoavatLaatikot::closeEvent(QCloseEvent* e) {
+void Peli_PutoavatLaatikot::keyReleaseEvent(QKeyEvent* e) {
+  if (!e->isAutoRepeat()) peli_->NäppäinYlös();
   e->accept();
-  done(QDialog::Rejected);
 }
 
-void Peli_PutoavatLaatikot::reject() {}
+bool Peli_PutoavatLaatikot::event(QEvent* e) {
+  // A key released in another window (a message box) is never seen here.
+  if (e->type() == QEvent::WindowDeactivate) peli_->NäppäinYlös();
+  return Peliikkuna::event(e);
+}
 
-void Peli_PutoavatLaatikot::done(int r) {
-  if (!suljettu_) {
-    suljettu_ = true;
-    Timer1->stop();
-    lopetaMaalaus();
-  }
-  QDialog::done(r);
+void Peli_PutoavatLaatikot::suljettaessa() {
+  Timer1->stop();
+  lopetaMaalaus();
 }

@@ -4,24 +4,22 @@
 // operations in the order the rules give, and shown once per 50 ms tick.
 // Keys are tracked down and up, the desktop's auto-repeat ignored, so that a
 // held key pushes its drops at the tick's pace.
-#include <QDialog>
 #include <QImage>
 #include <memory>
 #include <vector>
 
 #include "games/Sadepinta.h"
 #include "games/Sadepisarat.h"
+#include "games/ui/Peliikkuna.h"
 #include "games/ui/Rasteri.h"
 
-struct Käyttöliittymä;
-struct Sovellus;
 class Pelikangas;
 class QFrame;
 class QLabel;
 class QPainter;
 class QTimer;
 
-class Peli_PutoavatLaatikot : public QDialog, public Sadepinta {
+class Peli_PutoavatLaatikot : public Peliikkuna, public Sadepinta {
 public:
   explicit Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* parent = nullptr);
   ~Peli_PutoavatLaatikot() override;
@@ -54,19 +52,18 @@ public:
   void NäytäTilanne(const QString& tilanne, const QString& pisteet) override;
 
 protected:
+  // The game steers by keys held down, not by characters typed.
+  void KeyDown(const QKeyEvent& e) override;
+  void KeyPress(QChar) override {}
+  void keyReleaseEvent(QKeyEvent* e) override;
   bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void done(int r) override;
+  void suljettaessa() override;
 
 private:
   const QImage& kuva(Sadekuva k) const;
   QPainter& maalari();
   void lopetaMaalaus();
-  void tallennaPistetulos();
 
-  Käyttöliittymä& ui_;
-  Sovellus& app_;
   Rasteri rasteri_;
   Pelikangas* kangas_;
   QColor tausta_;
@@ -76,5 +73,4 @@ private:
   QImage pisaraPyyhin_, nurmikkoPyyhin_, tulipalloPyyhin_[4];
   std::vector<QImage> pisarat_;  // drop n's picture with its letters
   std::unique_ptr<Sadepisarat> peli_;
-  bool suljettu_ = false;
 };

@@ -1,9 +1,7 @@
 #include "games/ui/Testipeli.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,7 +13,9 @@
 #include "app/Yleiset.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
+#include "games/ArvoMerkki.h"
 #include "games/ui/Pelikangas.h"
+#include "games/ui/TopTen.h"
 
 namespace {
 // The barrel: 5 pixels wide, this long from the turret's centre.
@@ -35,10 +35,7 @@ int räjähdyksenKehys(int n) { return n <= 3 ? 0 : n <= 7 ? 1 : 2; }
 }  // namespace
 
 Testipeli::Testipeli(Käyttöliittymä& ui, QWidget* parent)
-    : QDialog(parent), ui_(ui), app_(ui.app) {
-  setWindowTitle(QStringLiteral("Kirjainammuntapeli"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_InputMethodEnabled, true);
+    : Peliikkuna(ui, QStringLiteral("Kirjainammuntapeli"), parent) {
   setFocusPolicy(Qt::StrongFocus);
   const Ammuntamitat mitat;
   setFixedSize(mitat.leveys, mitat.korkeus);
@@ -88,15 +85,7 @@ Testipeli::Testipeli(Käyttöliittymä& ui, QWidget* parent)
   Sovellus& app = app_;
   peli_ = std::make_unique<Kirjainammunta>(
       app.satunnainen, app.kello, app.vuorovaikutus,
-      [&app]() -> QChar {
-        // ArvoMerkki(true, 1) of the shared pools.
-        QString joukko;
-        if (app.satunnainen.seuraava() <= 0.8)
-          joukko = app.merkit.YleisetKirjaimet.repeated(5);
-        else
-          joukko = app.merkit.KaikkiKirjaimet;
-        return joukko[std::min(int(app.satunnainen.seuraava() * joukko.size()), int(joukko.size()) - 1)];
-      },
+      [&app] { return ArvoMerkki(app, true, MerkitKirjaimet)[0]; },
       mitat);
   kokoa();
 }
@@ -111,7 +100,7 @@ void Testipeli::Avaa(Käyttöliittymä& ui, QWidget* parent) {
 bool Testipeli::pelaa(bool& kiire) {
   // A timer that ticks again while its previous tick waits (a message box,
   // the explosion) returns at once.
-  if (kiire || suljettu_) return false;
+  if (kiire || suljettu()) return false;
   kiire = true;
   return true;
 }
@@ -277,11 +266,11 @@ void Testipeli::kokoa() {
 void Testipeli::KierrosSuoritettu() {
   pysäytäAjastimet();
   QCoreApplication::processEvents();
-  if (suljettu_) return;
+  if (suljettu()) return;
   peli_->PoistaRäjähdykset();
   kokoa();
   peli_->KierrosSuoritettu();  // the message, then the next level's bombs
-  if (suljettu_) return;
+  if (suljettu()) return;
   QCoreApplication::processEvents();
   Aika->resize(peli_->AikaLeveys, Aika->height());
   käynnistäAjastimet();
@@ -290,54 +279,24 @@ void Testipeli::KierrosSuoritettu() {
 void Testipeli::PeliOhi() {
   pysäytäAjastimet();
   QCoreApplication::processEvents();
-  if (suljettu_) return;
+  if (suljettu()) return;
   MuutaPaikat();
   TankinRäjähdys();
   // Closing the window during the explosion leaves the game without a score.
-  if (suljettu_) return;
-  tallennaPistetulos();
+  if (suljettu()) return;
+  TallennaPistetulos(ui_, Kirjainammunta::PeliNro, peli_->Pistemäärä, false, this);
   close();
 }
-
-void Testipeli::tallennaPistetulos() {}
 
 void Testipeli::TankinRäjähdys() {
   tankinRäjähdys_ = 0;
   kokoa();
-  for (int i = 1; i <= 40 && !suljettu_; ++i) {
+  for (int i = 1; i <= 40 && !suljettu(); ++i) {
     Odota(0.1f, app_.kello);
-    if (suljettu_) break;
+    if (suljettu()) break;
     tankinRäjähdys_ = i;
     kokoa();
   }
 }
 
-bool Testipeli::event(QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (Komento->isVisible()) return QDialog::event(e);
-    const QString t = k->text();
-    for (QChar c : t)
-      if (!suljettu_) KeyPress(c);
-    k->accept();
-    return true;
-  }
-  return QDialog::event(e);
-}
-
-void Testipeli::closeEvent(QCloseEvent* e) {
-  e->accept();
-  done(QDialog::Rejected);
-}
-
-void Testipeli::reject() {
-  // Esc is a key of the game; the close box closes.
-}
-
-void Testipeli::done(int r) {
-  if (!suljettu_) {
-    suljettu_ = true;
-    pysäytäAjastimet();
-  }
-  QDialog::done(r);
-}
+void Testipeli::suljettaessa() { pysäytäAjastimet(); }

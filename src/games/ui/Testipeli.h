@@ -4,22 +4,20 @@
 // off-screen image: the bombs through their masks onto the window's
 // persistent drawing at each redraw tick, then the tank, its barrel and the
 // shots over them into the frame that is shown.
-#include <QDialog>
 #include <QHash>
 #include <QImage>
 #include <memory>
 
 #include "games/Kirjainammunta.h"
+#include "games/ui/Peliikkuna.h"
 #include "games/ui/Rasteri.h"
 
-struct Käyttöliittymä;
-struct Sovellus;
 class Pelikangas;
 class QLabel;
 class QPushButton;
 class QTimer;
 
-class Testipeli : public QDialog {
+class Testipeli : public Peliikkuna {
 public:
   explicit Testipeli(Käyttöliittymä& ui, QWidget* parent = nullptr);
   ~Testipeli() override;
@@ -41,7 +39,6 @@ public:
   void Timer2_Timer();
   void Timer3_Timer();
   void Timer4_Timer();
-  void KeyPress(QChar c);
 
   Kirjainammunta& peli() { return *peli_; }
   // The frame shown, in device pixels, and its density.
@@ -49,10 +46,9 @@ public:
   const Rasteri& rasteri() const { return rasteri_; }
 
 protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void done(int r) override;
+  // A typed character shoots the oldest bomb carrying it.
+  void KeyPress(QChar c) override;
+  void suljettaessa() override;
 
 private:
   void MuutaPaikat();
@@ -60,7 +56,6 @@ private:
   void KierrosSuoritettu();
   void PeliOhi();
   void TankinRäjähdys();
-  void tallennaPistetulos();
   void pysäytäAjastimet();
   void käynnistäAjastimet();
   void näytäPisteet();
@@ -70,8 +65,6 @@ private:
   const Rasteri::Sprite& räjähdys(int kehys, QSize koko);
   bool pelaa(bool& kiire);
 
-  Käyttöliittymä& ui_;
-  Sovellus& app_;
   std::unique_ptr<Kirjainammunta> peli_;
   Rasteri rasteri_;
   Pelikangas* kangas_;
@@ -83,5 +76,4 @@ private:
   QPointF piippu_{-1, -1};  // the barrel's direction
   int tankinRäjähdys_ = -1;
   bool kiire1_ = false, kiire2_ = false, kiire3_ = false, kiire4_ = false;
-  bool suljettu_ = false;
 };
