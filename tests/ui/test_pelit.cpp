@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Valeet.h"
+#include "Pelitesti.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kuvake.h"
 #include "app/ui/Nappaimisto.h"
@@ -19,42 +19,6 @@
 #include "games/ui/Reaktionopeus.h"
 #include "games/ui/Testipeli2.h"
 #include "games/ui/TopTen.h"
-
-namespace {
-
-struct Pelit : Testiympäristö {
-  Pelit() {
-    app->Käyttäjät = {QStringLiteral("Testi")};
-    app->KäyttäjäNro = 0;
-  }
-};
-
-// Reads the top-ten window when it comes up, then closes it with Ok.
-struct Taulukatse {
-  QStringList nimet, pisteet;
-  bool nähty = false;
-  void odota() {
-    modaalissa([this](QWidget* w) {
-      auto* t = dynamic_cast<TopTen*>(w);
-      if (!t) return;
-      nähty = true;
-      for (int k = 1; k <= 10; ++k) {
-        nimet << t->NimiLabel[k]->text();
-        pisteet << t->PisteLabel[k]->text();
-      }
-      t->Ok->click();
-    });
-  }
-};
-
-void kirjain(QWidget* w, QChar c) {
-  QKeyEvent alas(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-  QApplication::sendEvent(w, &alas);
-}
-
-QColor pikseli(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p * w->devicePixelRatioF()); }
-
-}  // namespace
 
 TEST(Pelivalinnat, SixIconsSixGamesAndTheMenuOpensThem) {
   Pelit t;
