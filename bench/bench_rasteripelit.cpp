@@ -153,6 +153,19 @@ void BM_Sadepisarat_100Pisaraa_VainSäännöt(benchmark::State& s) {
 }
 BENCHMARK(BM_Sadepisarat_100Pisaraa_VainSäännöt)->Unit(benchmark::kMicrosecond);
 
+// Opening a game: its pictures scaled to the screen, masks and erasers made.
+template <typename Ikkuna>
+void BM_Avaus(benchmark::State& s) {
+  Ympäristö y;
+  for (auto _ : s) {
+    Ikkuna w(y.ui);
+    benchmark::DoNotOptimize(&w);
+  }
+}
+BENCHMARK(BM_Avaus<Testipeli>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Avaus<NumeroidenOhjausPeli>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Avaus<Peli_PutoavatLaatikot>)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
