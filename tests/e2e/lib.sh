@@ -158,3 +158,37 @@ e2e_client_rect() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
+
+# e2e_open_game X Y TITLE: from the main window, the games icon opens the
+# chooser; a click at (X, Y) of the chooser opens the game titled TITLE.
+# Prints the game window's id.
+e2e_open_game() {
+  local main chooser WIDTH HEIGHT X Y SCREEN WINDOW
+  main=$(e2e_window "Sormeri-kymmensormiharjoitusohjelma.*")
+  # The games icon: the third icon of the second row (3600, 1680 twips),
+  # under the menu bar.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove --window "$main" 290 $((HEIGHT - 5850 / 15 + 112 + 40)) click 1
+  chooser=$(e2e_window "Pelivalinnat")
+  xdotool mousemove --window "$chooser" "$1" "$2" click 1
+  e2e_window "$3"
+}
+
+# e2e_close_game ID: closes a game window by its close box, as the window
+# manager does, and waits for the chooser to come back.
+e2e_close_game() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key alt+F4
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$(xdotool getwindowname "$1" 2>/dev/null || echo '-')\$" >/dev/null 2>&1 || break
+    sleep 0.05
+  done
+  e2e_window "Pelivalinnat" >/dev/null
+}
+
+# e2e_clean_log: no warning of the toolkit's painting in the program's output.
+e2e_clean_log() {
+  if grep -E 'QPainter|QImage|QPixmap|QWidget::repaint|Segmentation|Aborted' "$E2E_DIR/stderr.log" >&2; then
+    e2e_fail "drawing warnings in the program's output"
+  fi
+}
