@@ -1,6 +1,8 @@
 #pragma once
 // Everything a test must control comes in through these interfaces; the real
 // implementations live in the platform layer, fakes in the tests.
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 // Uniform numbers in [0, 1) from one reseedable sequence.
@@ -41,4 +43,17 @@ public:
   virtual void Piippaa() = 0;
   virtual void TiimalasiPäälle() = 0;
   virtual void TiimalasiPois() = 0;
+};
+
+// The pointer and the screen as the hover tips see them, in twips.
+class Osoitin {
+public:
+  virtual ~Osoitin() = default;
+  // The pointer's position on the screen.
+  virtual QPoint sijainti() = 0;
+  // The screen that holds the point; tips are kept inside it.
+  virtual QRect näyttö(QPoint kohta) = 0;
+  // True when ikkuna is the active window. The window may be gone already:
+  // it is compared, never used.
+  virtual bool onAktiivinen(const void* ikkuna) = 0;
 };
