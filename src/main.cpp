@@ -17,6 +17,7 @@
 #include "app/Todelliset.h"
 #include "app/Tyokansio.h"
 #include "app/ui/Kayttoliittyma.h"
+#include "app/ui/F1Ohje.h"
 #include "app/ui/Komennot.h"
 #include "app/ui/Kuvat.h"
 #include "app/ui/Nappaimisto.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
   Käyttöliittymä ui(app);
   ui.lopetaOhjelma = [] { QCoreApplication::exit(0); };
   kuunteleLopetussignaalit(ui);
+  F1Ohje f1(ui);
 
   Näppäimistö ikkuna(ui, OhjelmanKomennot(ui));
   QObject::connect(&sovellus, &QGuiApplication::commitDataRequest, &ikkuna, [&ui] {
@@ -115,6 +117,8 @@ int main(int argc, char* argv[]) {
   if (ui.lopetetaan) return 0;
   ikkuna.show();
   const int tulos = sovellus.exec();
-  ui.PoistaNäppäimistö();  // a top-level window of its own, owned by no one
+  // Top-level windows of their own, owned by no one.
+  ui.PoistaNäppäimistö();
+  ui.PoistaOhjeikkuna();
   return tulos;
 }

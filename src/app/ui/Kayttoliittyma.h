@@ -7,6 +7,7 @@
 
 #include "app/Sovellus.h"
 
+class OhjeForm;
 class QPrinter;
 
 struct Käyttöliittymä {
@@ -18,6 +19,14 @@ struct Käyttöliittymä {
   QPointer<QWidget> NäppäimistöForm;
   void PoistaNäppäimistö() {
     if (NäppäimistöForm) delete NäppäimistöForm.data();
+  }
+
+  // The hover tip, made at start-up; and the help window, made when help is
+  // first asked for and kept open beside the other windows.
+  QPointer<OhjeForm> Ohje;
+  QPointer<QWidget> Ohjeikkuna;
+  void PoistaOhjeikkuna() {
+    if (Ohjeikkuna) delete Ohjeikkuna.data();
   }
 
   // Writes the user file; returns an empty text or the reason of a failure.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "app/ui/About.h"
+#include "app/ui/F1Ohje.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "games/ui/Pelinaloitukset.h"
 #include "games/ui/Pelivalinnat.h"
@@ -23,5 +25,7 @@ Komennot OhjelmanKomennot(Käyttöliittymä& ui) {
     if (Pelinaloitus avaa = Pelinaloitukset[i]) k.Pelit[i] = [&ui, avaa] { avaa(ui, QApplication::activeWindow()); };
   // The reaction game ends with its report; the games know no report window.
   ui.Reaktionopeustilasto = [&ui](QWidget* parent) { Tulostusruutu::AvaaReaktionopeustilasto(ui, parent); };
+  k.Ohje = [] { F1Ohje::LähetäF1(); };
+  k.Tietoja = [&ui] { About::Avaa(ui); };
   return k;
 }

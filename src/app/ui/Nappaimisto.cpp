@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Kuvake.h"
+#include "app/ui/OhjeForm.h"
 #include "app/ui/ParametriForm.h"
 
 namespace {
@@ -39,6 +41,7 @@ constexpr int kEnintäänKäyttäjiä = 11;
 Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
     : ui_(ui), komennot_(std::move(komennot)) {
   setWindowTitle(QStringLiteral("Sormeri-kymmensormiharjoitusohjelma (versio 1.4) - Sormeri-työryhmä"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Näppäimistö);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* keskus = new QWidget(this);
@@ -53,13 +56,13 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
   Käyttäjälista = new QListWidget(keskus);
   Label1->setBuddy(Käyttäjälista);
   sijoita(Käyttäjälista, 720, 3720, 1935, 2010);
-  Käyttäjälista->setToolTip(QStringLiteral("Valitse klikkaamalla käyttäjä"));
+  AsetaOhjeteksti(Käyttäjälista, QStringLiteral("Valitse klikkaamalla käyttäjä"));
   LisääKäyttäjä = new QPushButton(QStringLiteral("Lisää käyttäjä"), keskus);
   sijoita(LisääKäyttäjä, 3120, 3840, 1575, 375);
-  LisääKäyttäjä->setToolTip(QStringLiteral("Uuden käyttäjän lisäys"));
+  AsetaOhjeteksti(LisääKäyttäjä, QStringLiteral("Uuden käyttäjän lisäys"));
   PoistaKäyttäjä = new QPushButton(QStringLiteral("Poista käyttäjä"), keskus);
   sijoita(PoistaKäyttäjä, 3120, 4320, 1575, 375);
-  PoistaKäyttäjä->setToolTip(QStringLiteral("Poistaa käyttäjän"));
+  AsetaOhjeteksti(PoistaKäyttäjä, QStringLiteral("Poistaa käyttäjän"));
   PoistaKäyttäjä->setEnabled(false);
   // Enter presses the focused button here as in the dialogs.
   for (QPushButton* b : {LisääKäyttäjä, PoistaKäyttäjä}) b->setAutoDefault(true);
@@ -106,7 +109,7 @@ void Näppäimistö::luoKuvakkeet() {
   for (const Kuvakepaikka& p : kKuvakkeet) {
     auto* k = new Kuvake(QString::fromLatin1(p.kuva), centralWidget());
     sijoita(k, p.x, p.y, p.leveys, p.korkeus);
-    k->setToolTip(QString::fromUtf8(p.vihje));
+    AsetaOhjeteksti(k, QString::fromUtf8(p.vihje));
     k->klikattu = toiminnot[p.indeksi];
     k->setEnabled(bool(toiminnot[p.indeksi]));
     Käynnistyskuvake[p.indeksi] = k;
@@ -155,7 +158,9 @@ void Näppäimistö::luoValikot() {
 void Näppäimistö::Käynnistä() {
   Sovellus& app = ui_.app;
   app.vuorovaikutus.TiimalasiPäälle();
-  app.HelpTiedosto = app.polku(QStringLiteral("Sormeri.Hlp"));
+  if (!ui_.Ohje) ui_.Ohje = new OhjeForm(app.kello, this);
+  ui_.Ohje->OhjetietoPoisRuudusta();
+  app.HelpTiedosto = QString::fromLatin1(Ohjekansio);
   app.satunnainen.siemenKellosta();
   app.asetukset = LueParametrit(app.polku(QString::fromLatin1(ParametriTiedosto)));
   app.KäyttäjäNro = -1;
@@ -242,6 +247,12 @@ QString Näppäimistö::TallennaKäyttäjätiedot() {
                                              app.edistyminen, app.Käyttäjät);
   app.vuorovaikutus.TiimalasiPois();
   return syy;
+}
+
+void Näppäimistö::changeEvent(QEvent* e) {
+  // Back from a window: no tip of that window stays on the screen.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && ui_.Ohje) ui_.Ohje->OhjetietoPoisRuudusta();
+  QMainWindow::changeEvent(e);
 }
 
 void Näppäimistö::closeEvent(QCloseEvent* e) {

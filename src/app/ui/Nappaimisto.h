@@ -41,6 +41,7 @@ public:
   QAction* Ohjevalikko[3];
 
 protected:
+  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
 private:

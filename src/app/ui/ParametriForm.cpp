@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/Paivitys.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
+#include "app/ui/OhjeForm.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void napit(QWidget* parent, QRadioButton* (&napit)[4], const int (&arvot)[4], do
 
 ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setWindowTitle(QStringLiteral("Parametrit"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::ParametriForm);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   // The buttons keep a margin from the right edge; the status line runs along
@@ -91,7 +94,7 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   Ok->setDefault(true);
   OhjelmanPäivitys = new QPushButton(QStringLiteral("Ohjelman päivitys"), this);
   sijoita(OhjelmanPäivitys, 5400, 1200, 2295, 375);
-  OhjelmanPäivitys->setToolTip(QStringLiteral("Päivityslevykkeen kopiointi"));
+  AsetaOhjeteksti(OhjelmanPäivitys, QStringLiteral("Päivityslevykkeen kopiointi"));
   Huomautusteksti = new QLabel(this);
   sijoita(Huomautusteksti, 0, 5760, 7695, 255);
 

@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <algorithm>
 
+#include "app/Ohjeaiheet.h"
 #include "app/Yleiset.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -83,6 +84,7 @@ QLineF pikseleiksi(const QLineF& l) {
 
 NäppäimistöForm::NäppäimistöForm(Käyttöliittymä& ui) : QWidget(nullptr), ui_(ui) {
   setWindowTitle(QStringLiteral("Näppäimistö"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::NäppäimistöForm);
   // A fixed tool window without close, minimise or maximise box, left out of
   // the task bar, that never takes the focus from the drill above it.
   setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

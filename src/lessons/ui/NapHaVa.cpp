@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
+#include "app/ui/OhjeForm.h"
 #include "lessons/Harjoitusaineisto.h"
 #include "lessons/ui/NapHarj.h"
 
@@ -29,6 +31,7 @@ QColor Taustaväri(Harjoitusväri v) {
 
 NapHaVa::NapHaVa(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setWindowTitle(QStringLiteral("Näppäimistöharjoitukset"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::NapHaVa);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   // The outer 6420 x 5745 less the caption bar; the status line at the bottom
@@ -51,11 +54,11 @@ NapHaVa::NapHaVa(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(
   sijoita(Aloita, 3720, 3960, 2415, 495);
   Aloita->setFont(SansFontti(12, true));
   Aloita->setDefault(true);
-  Aloita->setToolTip(QStringLiteral("Valitun harjoituksen aloitus"));
+  AsetaOhjeteksti(Aloita, QStringLiteral("Valitun harjoituksen aloitus"));
   Sulje = new QPushButton(QStringLiteral("&Sulje"), this);
   sijoita(Sulje, 3720, 4560, 2415, 495);
   Sulje->setFont(SansFontti(12, true));
-  Sulje->setToolTip(QStringLiteral("Poistutaan harjoituksista"));
+  AsetaOhjeteksti(Sulje, QStringLiteral("Poistutaan harjoituksista"));
   Huomautusteksti = new QLabel(this);
   sijoita(Huomautusteksti, 120, 5280, 6255, 375);
   Huomautusteksti->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "lessons/Kirjainvalinta.h"
@@ -14,6 +15,7 @@
 
 NapHalKi::NapHalKi(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setWindowTitle(QStringLiteral("Näppäinharjoitus halutuista kirjaimista"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::NapHalKi);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   // The outer 6510 x 3465 less the caption bar, with the status line whole.

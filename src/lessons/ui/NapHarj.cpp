@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Sivuruutu.h"
@@ -51,6 +52,7 @@ QPoint musteenPaikka(const QLabel* l, double x, double y, bool ylälaita) {
 NapHarj::NapHarj(Käyttöliittymä& ui, QWidget* parent)
     : Harjoitusikkuna(ui, QStringLiteral("Näppäinharjoitukset"), kMitat, parent) {
   move(px(120), px(810));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::NapHarj);
   OsoitinCaption = merkkilappu(this, QStringLiteral("^"), true, QStringLiteral("Seuraavan merkin osoitin"));
   VirheenMerkintä << merkkilappu(this, QStringLiteral("/"), false, QStringLiteral("Virhemerkki"));
   VirheenMerkintä[0]->hide();

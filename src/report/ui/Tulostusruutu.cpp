@@ -14,6 +14,7 @@
 
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
+#include "app/ui/OhjeForm.h"
 #include "report/Reaktionopeustilasto.h"
 #include "report/Tilasto.h"
 #include "report/ui/Kirjoitinpinta.h"
@@ -48,7 +49,7 @@ Tulostusruutu::Tulostusruutu(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   Sulje->setFont(SansFontti(12, true));
   Tulosta = new QPushButton(QStringLiteral("Tulosta"), this);
   Tulosta->setFont(SansFontti(12, true));
-  Tulosta->setToolTip(QStringLiteral("Tulostaa tilaston kirjoittimelle"));
+  AsetaOhjeteksti(Tulosta, QStringLiteral("Tulostaa tilaston kirjoittimelle"));
   asettele(kSivunLeveys);
   Sulje->setFocus();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "texts/Tekstikirjasto.h"
@@ -25,7 +26,9 @@ Listalaji nopLaji() {
 }  // namespace
 
 NopTekstivalinta::NopTekstivalinta(Käyttöliittymä& ui, QWidget* parent)
-    : Tekstilistaikkuna(ui, nopLaji(), parent) {}
+    : Tekstilistaikkuna(ui, nopLaji(), parent) {
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::NopTekstivalinta);
+}
 
 void NopTekstivalinta::Aloitus(Käyttöliittymä& ui, QWidget* parent) {
   NopTekstivalinta lista(ui, parent ? parent : QApplication::activeWindow());

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Syottoruutu.h"
@@ -17,6 +18,7 @@ Nopeustesti::Nopeustesti(Käyttöliittymä& ui, QWidget* parent)
     : Tekstikirjoitusikkuna(ui, QStringLiteral("Nopeustesti"), kMitat,
                             std::make_unique<Nopeustestaus>(ui.app), parent) {
   testi_ = static_cast<Nopeustestaus*>(kirjoitus_.get());
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Nopeustesti);
   Aika = new QLabel(this);
   Aika->setAutoFillBackground(true);
   QPalette p = Aika->palette();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "lessons/Harjoitusluettelo.h"
@@ -26,7 +27,9 @@ Listalaji teHaVanLaji() {
 }
 }  // namespace
 
-TeHaVa::TeHaVa(Käyttöliittymä& ui, QWidget* parent) : Tekstilistaikkuna(ui, teHaVanLaji(), parent) {}
+TeHaVa::TeHaVa(Käyttöliittymä& ui, QWidget* parent) : Tekstilistaikkuna(ui, teHaVanLaji(), parent) {
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::TeHaVa);
+}
 
 void TeHaVa::Aloitus(Käyttöliittymä& ui, QWidget* parent) {
   TeHaVa lista(ui, parent ? parent : QApplication::activeWindow());

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Syottoruutu.h"
 #include "texts/Tekstikirjasto.h"
@@ -14,6 +15,7 @@ Tekstiharjoitukset::Tekstiharjoitukset(Käyttöliittymä& ui, QWidget* parent)
     : Tekstikirjoitusikkuna(ui, QStringLiteral("Tekstiharjoitus"), kMitat,
                             std::make_unique<Tekstiharjoitus>(ui.app), parent) {
   harjoitus_ = static_cast<Tekstiharjoitus*>(kirjoitus_.get());
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Tekstiharjoitukset);
 }
 
 void Tekstiharjoitukset::AloitaTekstiharjoitus(Käyttöliittymä& ui, QWidget* parent) {

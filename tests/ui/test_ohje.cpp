@@ -1,0 +1,451 @@
+// Hover tips, F1 help and the About window offscreen: the pointer moved as a
+// real one, time on the test's clock, what the learner sees read from the
+// windows and their pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <functional>
+#include <memory>
+
+#include "Valeet.h"
+#include "app/Ohjeaiheet.h"
+#include "app/ui/About.h"
+#include "app/ui/F1Ohje.h"
+#include "app/ui/Kuvake.h"
+#include "app/ui/Nappaimisto.h"
+#include "app/ui/OhjeForm.h"
+#include "app/ui/Ohjeikkuna.h"
+#include "app/ui/ParametriForm.h"
+#include "lessons/ui/NapHaVa.h"
+#include "lessons/ui/NapHalKi.h"
+#include "lessons/ui/NapHarj.h"
+#include "report/ui/Tulostusruutu.h"
+#include "texts/ui/NopTekstivalinta.h"
+#include "texts/ui/Nopeustesti.h"
+#include "texts/ui/TeHaVa.h"
+#include "texts/ui/Tekstiharjoitukset.h"
+
+// QString in a failure message, as text.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+struct Ohjeympäristö : Testiympäristö {
+  F1Ohje f1{*ui};
+  Ohjeympäristö() {
+    app->Käyttäjät = {QStringLiteral("Liisa")};
+    app->KäyttäjäNro = 0;
+    ui->Ohje = new OhjeForm(kello);
+  }
+  ~Ohjeympäristö() {
+    delete ui->Ohje.data();
+    ui->PoistaOhjeikkuna();
+  }
+  Ohjeikkuna* ohje() const { return static_cast<Ohjeikkuna*>(ui->Ohjeikkuna.data()); }
+};
+
+void aktivoi(QWidget* w) {
+  w->show();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QCoreApplication::processEvents();
+}
+
+// The pointer from beside the control onto it and on across it, each step a
+// move of the real pointer.
+void viePäälle(QWidget* kohde) {
+  QWidget* ikkuna = kohde->window();
+  const int y = kohde->height() / 2;
+  const QPoint polku[] = {{-3, y}, {1, y}, {kohde->width() / 2, y}, {kohde->width() / 2 + 2, y + 1}};
+  for (const QPoint& p : polku) QTest::mouseMove(ikkuna, kohde->mapTo(ikkuna, p));
+  QCoreApplication::processEvents();
+}
+
+// Rests the pointer on a control for a little over a second and answers the
+// tip then seen, or an empty text when none shows; the pointer then leaves.
+QString vihjeKohdalla(Ohjeympäristö& t, QWidget* kontrolli) {
+  OhjeForm& f = *t.ui->Ohje;
+  viePäälle(kontrolli);
+  for (int i = 0; i < 22; ++i) {
+    t.kello.siirrä(0.05);
+    if (f.Timer1.isActive()) f.Timer1_Timer();
+  }
+  const QString näkyvä = f.isVisible() ? f.Ohjetekstikentta->text() : QString();
+  if (f.isVisible()) {
+    // Under the control, where the learner looks for it.
+    const QRect k(kontrolli->mapToGlobal(QPoint(0, 0)), kontrolli->size());
+    EXPECT_NEAR(f.geometry().top(), k.bottom(), 6) << näkyvä.toStdString();
+    EXPECT_GT(f.geometry().right(), k.left()) << näkyvä.toStdString();
+  }
+  QTest::mouseMove(kontrolli->window(), QPoint(kontrolli->window()->width() - 2, kontrolli->window()->height() - 2));
+  t.kello.siirrä(3);
+  if (f.Timer1.isActive()) f.Timer1_Timer();
+  return näkyvä;
+}
+
+Komennot kaikkiKomennot() {
+  Komennot k;
+  for (auto* f : {&k.Näppäinharjoitukset, &k.Tekstiharjoitukset, &k.HalututMerkit, &k.Nopeustestit, &k.Tilasto,
+                  &k.Pelivalinnat, &k.Ohje, &k.Tietoja})
+    *f = [] {};
+  return k;
+}
+
+TEST(Vihjeet, EveryControlWithAHoverTextShowsItLetterForLetter) {
+  Ohjeympäristö t;
+  Näppäimistö pää(*t.ui, kaikkiKomennot());
+  pää.Käynnistä();
+  aktivoi(&pää);
+  const std::pair<int, const char*> kuvakkeet[] = {
+      {0, "Näppäinharjoitukset"}, {1, "Tekstiharjoitukset"}, {2, "Haluttujen kirjainten harjoitus"},
+      {3, "Nopeustekstit"},       {4, "Parametrit"},         {5, "Tilasto"},
+      {6, "Peliharjoitukset"},    {9, "Lopetus"}};
+  for (const auto& [i, teksti] : kuvakkeet)
+    EXPECT_EQ(vihjeKohdalla(t, pää.Käynnistyskuvake[i]), QString::fromUtf8(teksti)) << "icon " << i;
+  EXPECT_EQ(vihjeKohdalla(t, pää.Käyttäjälista), QStringLiteral("Valitse klikkaamalla käyttäjä"));
+  EXPECT_EQ(vihjeKohdalla(t, pää.LisääKäyttäjä), QStringLiteral("Uuden käyttäjän lisäys"));
+  EXPECT_EQ(vihjeKohdalla(t, pää.PoistaKäyttäjä), QStringLiteral("Poistaa käyttäjän"));
+  EXPECT_EQ(vihjeKohdalla(t, pää.Label2), QString()) << "the advertising text has no tip";
+  // The offscreen pointer finds the first window under it: the main window
+  // steps aside for the others.
+  pää.hide();
+
+  ParametriForm asetukset(*t.ui, &pää);
+  aktivoi(&asetukset);
+  EXPECT_EQ(vihjeKohdalla(t, asetukset.OhjelmanPäivitys), QStringLiteral("Päivityslevykkeen kopiointi"));
+  EXPECT_EQ(vihjeKohdalla(t, asetukset.Ok), QString());
+  asetukset.close();
+
+  NapHaVa lista(*t.ui, &pää);
+  aktivoi(&lista);
+  EXPECT_EQ(vihjeKohdalla(t, lista.Aloita), QStringLiteral("Valitun harjoituksen aloitus"));
+  EXPECT_EQ(vihjeKohdalla(t, lista.Sulje), QStringLiteral("Poistutaan harjoituksista"));
+  lista.close();
+
+  Tulostusruutu ruutu(*t.ui, &pää);
+  aktivoi(&ruutu);
+  EXPECT_EQ(vihjeKohdalla(t, ruutu.Tulosta), QStringLiteral("Tulostaa tilaston kirjoittimelle"));
+  ruutu.close();
+}
+
+TEST(Vihjeet, TipIsLightYellowWithABlackFrameAndNeverTakesTheFocus) {
+  Ohjeympäristö t;
+  Näppäimistö pää(*t.ui, kaikkiKomennot());
+  pää.Käynnistä();
+  aktivoi(&pää);
+  viePäälle(pää.Käynnistyskuvake[5]);
+  OhjeForm& f = *t.ui->Ohje;
+  f.Timer1_Timer();
+  t.kello.siirrä(1);
+  f.Timer1_Timer();
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &pää);
+  EXPECT_TRUE(f.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_TRUE(f.windowFlags() & Qt::WindowTransparentForInput);
+  EXPECT_EQ(f.windowType(), Qt::ToolTip);
+  const QImage kuva = f.grab().toImage();
+  const qreal s = kuva.devicePixelRatio();
+  EXPECT_EQ(kuva.pixelColor(QPoint(0, 0)), QColor(Qt::black)) << "the label's frame";
+  EXPECT_EQ(kuva.pixelColor(QPointF(QPointF(2, 2) * s).toPoint()), QColor(255, 255, 128));
+  // The text is drawn in black inside the label.
+  bool mustaa = false;
+  const QRect teksti(QPoint(3, 3) * s, (f.Ohjetekstikentta->size() - QSize(6, 6)) * s);
+  for (int y = teksti.top(); y < teksti.bottom() && !mustaa; ++y)
+    for (int x = teksti.left(); x < teksti.right() && !mustaa; ++x)
+      mustaa = kuva.pixelColor(x, y).lightness() < 60;
+  EXPECT_TRUE(mustaa);
+  EXPECT_GE(f.width(), f.Ohjetekstikentta->width());
+  EXPECT_GE(f.height(), f.Ohjetekstikentta->height());
+
+  // Back from another window, no tip stays behind.
+  t.kello.siirrä(0.5);
+  ParametriForm asetukset(*t.ui, &pää);
+  aktivoi(&asetukset);
+  aktivoi(&pää);
+  EXPECT_EQ(f.vihje().ikkuna().top(), -300);
+  asetukset.close();
+}
+
+TEST(Vihjeet, InactiveWindowShowsNoTip) {
+  Ohjeympäristö t;
+  Näppäimistö pää(*t.ui, kaikkiKomennot());
+  pää.Käynnistä();
+  aktivoi(&pää);
+  ParametriForm asetukset(*t.ui, &pää);
+  asetukset.move(pää.frameGeometry().right() - 100, 0);
+  aktivoi(&asetukset);
+  EXPECT_EQ(vihjeKohdalla(t, pää.Käynnistyskuvake[0]), QString());
+  EXPECT_FALSE(t.ui->Ohje->Timer1.isActive());
+}
+
+// F1 in each window opens its own page.
+struct Ikkunan {
+  const char* nimi;
+  std::function<QWidget*(Ohjeympäristö&)> tee;
+  const char* sivu;
+};
+
+const Ikkunan kIkkunat[] = {
+    {"main window",
+     [](Ohjeympäristö& t) {
+       auto* w = new Näppäimistö(*t.ui, Komennot{});
+       w->Käynnistä();
+       return static_cast<QWidget*>(w);
+     },
+     "paaikkuna.html"},
+    {"settings", [](Ohjeympäristö& t) { return new ParametriForm(*t.ui); }, "parametrit.html"},
+    {"lesson list", [](Ohjeympäristö& t) { return new NapHaVa(*t.ui); }, "nappainharjoitukset.html"},
+    {"key drill", [](Ohjeympäristö& t) { return new NapHarj(*t.ui); }, "nappainharjoitus.html"},
+    {"chosen letters", [](Ohjeympäristö& t) { return new NapHalKi(*t.ui); }, "halutut-merkit.html"},
+    {"text list", [](Ohjeympäristö& t) { return new TeHaVa(*t.ui); }, "tekstiharjoitukset.html"},
+    {"text drill", [](Ohjeympäristö& t) { return new Tekstiharjoitukset(*t.ui); }, "tekstiharjoitus.html"},
+    {"speed list", [](Ohjeympäristö& t) { return new NopTekstivalinta(*t.ui); }, "nopeustestit.html"},
+    {"speed test", [](Ohjeympäristö& t) { return new Nopeustesti(*t.ui); }, "nopeustesti.html"},
+    {"typing statistics",
+     [](Ohjeympäristö& t) {
+       auto* w = new Tulostusruutu(*t.ui);
+       w->show();
+       w->Tilasto();
+       return static_cast<QWidget*>(w);
+     },
+     "tilasto.html"},
+    {"reaction statistics have no topic",
+     [](Ohjeympäristö& t) {
+       auto* w = new Tulostusruutu(*t.ui);
+       w->show();
+       w->Reaktionopeustilasto();
+       return static_cast<QWidget*>(w);
+     },
+     "sisallys.html"},
+    {"about", [](Ohjeympäristö& t) { return new About(*t.ui); }, "tietoja.html"},
+    {"help", [](Ohjeympäristö&) { return new Ohjeikkuna(QString::fromLatin1(Ohjekansio)); }, "ohjeen-kaytto.html"},
+};
+
+class F1 : public ::testing::TestWithParam<Ikkunan> {};
+
+TEST_P(F1, OpensThePageOfTheWindow) {
+  Ohjeympäristö t;
+  std::unique_ptr<QWidget> w(GetParam().tee(t));
+  aktivoi(w.get());
+  QWidget* kohde = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+  QTest::keyClick(kohde, Qt::Key_F1);
+  ASSERT_NE(t.ohje(), nullptr);
+  EXPECT_TRUE(t.ohje()->isVisible());
+  EXPECT_EQ(t.ohje()->sivu(), QString::fromLatin1(GetParam().sivu));
+  EXPECT_FALSE(t.ohje()->Selain->document()->isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ohje, F1, ::testing::ValuesIn(kIkkunat),
+                         [](const auto& i) { return "window" + std::to_string(i.index); });
+
+TEST(Ohje, FocusedControlsNumberComesBeforeItsWindowsAndThenTheContents) {
+  Ohjeympäristö t;
+  QWidget ikkuna;
+  auto* oma = new QLineEdit(&ikkuna);
+  auto* muu = new QLineEdit(&ikkuna);
+  muu->move(0, 40);
+  oma->setProperty(OhjenumeroOminaisuus, Ohjenumero::Tilasto);
+  ikkuna.setProperty(OhjenumeroOminaisuus, Ohjenumero::NapHaVa);
+  aktivoi(&ikkuna);
+  const struct {
+    QWidget* kohde;
+    const char* sivu;
+  } tapaukset[] = {{oma, "tilasto.html"}, {muu, "nappainharjoitukset.html"}};
+  for (const auto& c : tapaukset) {
+    c.kohde->setFocus();
+    QTest::keyClick(c.kohde, Qt::Key_F1);
+    EXPECT_EQ(t.ohje()->sivu(), QString::fromLatin1(c.sivu));
+  }
+  ikkuna.setProperty(OhjenumeroOminaisuus, QVariant());
+  aktivoi(&ikkuna);
+  muu->setFocus();
+  QTest::keyClick(muu, Qt::Key_F1);
+  EXPECT_EQ(t.ohje()->sivu(), QStringLiteral("sisallys.html"));
+}
+
+TEST(Ohje, MenuEntriesOpenTheHelpAsF1DoesAndTheAboutWindow) {
+  Ohjeympäristö t;
+  Näppäimistö pää(*t.ui, OhjelmanKomennot(*t.ui));
+  pää.Käynnistä();
+  aktivoi(&pää);
+  pää.Käyttäjälista->setFocus();
+  ASSERT_TRUE(pää.Ohjevalikko[0]->isEnabled());
+  ASSERT_TRUE(pää.Ohjevalikko[2]->isEnabled());
+  pää.Ohjevalikko[0]->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_NE(t.ohje(), nullptr);
+  EXPECT_EQ(t.ohje()->sivu(), QStringLiteral("paaikkuna.html"));
+
+  QString otsikko;
+  modaalissa([&otsikko](QWidget* w) {
+    otsikko = w->windowTitle();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  pää.Ohjevalikko[2]->trigger();
+  EXPECT_EQ(otsikko, QStringLiteral("Sormeri"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter closed the About window";
+}
+
+TEST(Ohje, HelpOpenedOverAModalWindowTakesClicks) {
+  Ohjeympäristö t;
+  NapHaVa lista(*t.ui);
+  QString sivu, sitten;
+  modaalissa([&](QWidget* w) {
+    QTest::keyClick(w, Qt::Key_F1);
+    Ohjeikkuna* o = t.ohje();
+    sivu = o->sivu();
+    // A click that goes through the window system, where a window blocked
+    // by the modal one would lose it.
+    QListWidgetItem* rivi = o->Aiheet->findItems(QStringLiteral("Tilasto"), Qt::MatchExactly).value(0);
+    if (rivi) {
+      const QPoint p = o->Aiheet->viewport()->mapTo(o, o->Aiheet->visualItemRect(rivi).center());
+      QTest::mouseClick(o->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+    }
+    sitten = o->sivu();
+    w->close();
+  });
+  lista.exec();
+  EXPECT_EQ(sivu, QStringLiteral("nappainharjoitukset.html"));
+  EXPECT_EQ(sitten, QStringLiteral("tilasto.html"));
+}
+
+// The help window: contents, links, back and forward, search.
+struct Ohjeselain : ::testing::Test {
+  Ohjeikkuna w{QString::fromLatin1(Ohjekansio)};
+  Ohjeselain() {
+    w.näytäSivu(QStringLiteral("sisallys.html"));
+    aktivoi(&w);
+  }
+  // Clicks the first link to the page, as the learner does.
+  void napsautaLinkkiä(const QString& kohde) {
+    QTextDocument* d = w.Selain->document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorHref() == kohde) {
+          QTextCursor c(d);
+          c.setPosition(it.fragment().position() + 1);
+          w.Selain->ensureCursorVisible();
+          w.Selain->setTextCursor(c);
+          w.Selain->ensureCursorVisible();
+          const QPoint p = w.Selain->cursorRect(c).center();
+          QTest::mouseClick(w.Selain->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+          return;
+        }
+    ADD_FAILURE() << "no link to " << kohde.toStdString();
+  }
+  QStringList luettelo() const {
+    QStringList l;
+    for (int i = 0; i < w.Aiheet->count(); ++i) l << w.Aiheet->item(i)->text();
+    return l;
+  }
+};
+
+TEST_F(Ohjeselain, ContentsListsThePagesInTheOrderOfTheContentsPage) {
+  const QStringList l = luettelo();
+  ASSERT_GE(l.size(), 20);
+  EXPECT_EQ(l.mid(0, 4), QStringList({"Sisällys", "Aloittaminen", "Hyvä kirjoitusasento",
+                                      "Näppäinten opettelujärjestys"}));
+  EXPECT_EQ(w.Luetteloteksti->text(), QStringLiteral("Sisällys"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Sormerin ohje - Sisällys"));
+  w.Aiheet->setCurrentRow(l.indexOf(QStringLiteral("Tilasto")));
+  QTest::mouseClick(w.Aiheet->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    w.Aiheet->visualItemRect(w.Aiheet->currentItem()).center());
+  EXPECT_EQ(w.sivu(), QStringLiteral("tilasto.html"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Sormerin ohje - Tilasto"));
+}
+
+TEST_F(Ohjeselain, LinksLeadOnAndBackAndForwardReturn) {
+  EXPECT_FALSE(w.Takaisin->isEnabled());
+  napsautaLinkkiä(QStringLiteral("aloitus.html"));
+  EXPECT_EQ(w.sivu(), QStringLiteral("aloitus.html"));
+  napsautaLinkkiä(QStringLiteral("tyoasento.html"));
+  EXPECT_EQ(w.sivu(), QStringLiteral("tyoasento.html"));
+  ASSERT_TRUE(w.Takaisin->isEnabled());
+  QTest::mouseClick(w.Takaisin, Qt::LeftButton);
+  EXPECT_EQ(w.sivu(), QStringLiteral("aloitus.html"));
+  QTest::mouseClick(w.Takaisin, Qt::LeftButton);
+  EXPECT_EQ(w.sivu(), QStringLiteral("sisallys.html"));
+  EXPECT_FALSE(w.Takaisin->isEnabled());
+  ASSERT_TRUE(w.Eteenpäin->isEnabled());
+  QTest::mouseClick(w.Eteenpäin, Qt::LeftButton);
+  EXPECT_EQ(w.sivu(), QStringLiteral("aloitus.html"));
+}
+
+TEST_F(Ohjeselain, SearchListsThePagesThatHoldEveryWord) {
+  w.Hakukenttä->setText(QStringLiteral("kymmenessä minuutissa"));
+  QTest::keyClick(w.Hakukenttä, Qt::Key_Return);
+  EXPECT_TRUE(w.Luetteloteksti->text().startsWith(QStringLiteral("Hakutulokset")));
+  EXPECT_TRUE(luettelo().contains(QStringLiteral("Nopeustesti")));
+  EXPECT_EQ(w.sivu(), w.sivut().hae(QStringLiteral("kymmenessä minuutissa")).first()->tiedosto)
+      << "the best hit opens";
+  EXPECT_TRUE(w.Selain->textCursor().hasSelection()) << "the word is marked";
+
+  w.Hakukenttä->setText(QStringLiteral("xyzzy"));
+  QTest::mouseClick(w.Hae, Qt::LeftButton);
+  EXPECT_EQ(w.Luetteloteksti->text(), QStringLiteral("Ei osumia"));
+  EXPECT_TRUE(luettelo().isEmpty());
+
+  w.Hakukenttä->clear();
+  EXPECT_EQ(w.Luetteloteksti->text(), QStringLiteral("Sisällys"));
+  EXPECT_GE(luettelo().size(), 20);
+}
+
+TEST_F(Ohjeselain, PicturesOfThePagesLoad) {
+  w.näytäSivu(QStringLiteral("paaikkuna.html"));
+  const QVariant kuva = w.Selain->document()->resource(QTextDocument::ImageResource,
+                                                       QUrl(QStringLiteral("kuvat/paaikkuna.png")));
+  EXPECT_TRUE(kuva.isValid());
+  EXPECT_FALSE(w.Selain->loadResource(QTextDocument::ImageResource,
+                                      QUrl(QStringLiteral("qrc:/ohje/kuvat/paaikkuna.png")))
+                   .value<QByteArray>()
+                   .isEmpty());
+}
+
+// The About window.
+TEST(AboutIkkuna, ScrollsOnlyAfterAClickAndStopsAtThePicture) {
+  Testiympäristö t;
+  About a(*t.ui);
+  aktivoi(&a);
+  QTest::qWait(100);
+  EXPECT_EQ(a.Picture2Ylä(), 120) << "nothing moves before a click";
+  EXPECT_FALSE(a.Timer1.isActive());
+  EXPECT_GT(a.PysähdysKohta, 2415) << "the picture starts below the frame";
+
+  QTest::mouseClick(a.Picture2, Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
+  ASSERT_TRUE(a.Timer1.isActive());
+  EXPECT_EQ(a.Timer1.interval(), 30);
+  a.Timer1_Timer();
+  EXPECT_EQ(a.Picture2Ylä(), 110) << "10 twips a tick";
+  QTest::mouseClick(a.Picture3, Qt::LeftButton);
+  a.Timer1_Timer();
+  EXPECT_EQ(a.Picture2Ylä(), 100) << "a second click neither restarts nor speeds it";
+  for (int i = 0; i < 2000; ++i) a.Timer1_Timer();
+  EXPECT_LE(a.Picture2Ylä(), -a.PysähdysKohta);
+  EXPECT_GT(a.Picture2Ylä(), -a.PysähdysKohta - 10);
+  // The picture's top stands at the top of the frame.
+  EXPECT_NEAR(a.Image1->mapTo(a.Picture1, QPoint(0, 0)).y(), a.Picture1->contentsRect().top(), 1);
+  EXPECT_TRUE(a.Timer1.isActive()) << "the timer runs on, the page stands still";
+}
+
+TEST(AboutIkkuna, TextsStandWholeOnThePage) {
+  Testiympäristö t;
+  About a(*t.ui);
+  aktivoi(&a);
+  // Nothing of the text reaches the page's right edge, where it would be cut.
+  const QImage sivu = a.Picture2->grab().toImage();
+  const int oikea = sivu.width() - 1;
+  for (int y = 0; y < sivu.height(); ++y) ASSERT_EQ(sivu.pixelColor(oikea, y), QColor(Qt::white)) << y;
+  a.Timer1.start();
+  QTest::keyClick(&a, Qt::Key_Return);
+  EXPECT_FALSE(a.isVisible());
+}
+
+}  // namespace

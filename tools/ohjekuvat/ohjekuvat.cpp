@@ -1,0 +1,198 @@
+// Build tool: renders the program's windows offscreen into the screenshots of
+// the help pages, so that the pictures always show the windows as they are.
+// Each window is drawn with a plain frame and its caption, once at the
+// screen's scale and once at twice that ("name@2x.png") for dense screens.
+// Usage: ohjekuvat OUTDIR DATADIR
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+#include "Hiljainen.h"
+#include "app/Sovellus.h"
+#include "app/ui/About.h"
+#include "app/ui/Alusta.h"
+#include "app/ui/Kayttoliittyma.h"
+#include "app/ui/Komennot.h"
+#include "app/ui/Nappaimisto.h"
+#include "app/ui/ParametriForm.h"
+#include "app/ui/Syottoruutu.h"
+#include "app/ui/Tyyli.h"
+#include "keyboard/ui/NappaimistoForm.h"
+#include "lessons/Harjoitusaineisto.h"
+#include "lessons/ui/NapHaVa.h"
+#include "lessons/ui/NapHalKi.h"
+#include "lessons/ui/NapHarj.h"
+#include "report/ui/Tulostusruutu.h"
+#include "texts/Tekstikirjasto.h"
+#include "texts/ui/NopTekstivalinta.h"
+#include "texts/ui/Nopeustesti.h"
+#include "texts/ui/TeHaVa.h"
+#include "texts/ui/Tekstiharjoitukset.h"
+
+namespace {
+
+struct Pysähtynyt : Kello {
+  double vuorokaudenSekunnit() override { return 36000; }
+  double monotoninen() override { return 1000; }
+};
+
+struct Puolikas : Satunnainen {
+  double seuraava() override { return 0.5; }
+  void siemenKellosta() override {}
+};
+
+QString ulos;
+int virheitä = 0;
+
+// The window as the learner sees it on a plain desktop: a dark caption bar
+// over a thin frame.
+QImage kehystetty(QWidget* w, qreal mittakaava) {
+  const int palkki = 20, reuna = 1;
+  const QSize koko(w->width() + 2 * reuna, w->height() + palkki + reuna);
+  QImage kuva(koko * mittakaava, QImage::Format_ARGB32_Premultiplied);
+  kuva.setDevicePixelRatio(mittakaava);
+  kuva.fill(QColor(58, 74, 96));
+  QPainter p(&kuva);
+  QFont f = SansFontti(8.25, true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(8, 0, koko.width() - 16, palkki), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+  w->render(&p, QPoint(reuna, palkki), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  return kuva;
+}
+
+void tallenna(const QString& nimi, QWidget* w) {
+  QCoreApplication::processEvents();
+  for (qreal m : {1.0, 2.0}) {
+    const QString polku = QDir(ulos).filePath(nimi + (m > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    if (!kehystetty(w, m).save(polku, "PNG")) {
+      std::fprintf(stderr, "ohjekuvat: cannot write %s\n", qPrintable(polku));
+      ++virheitä;
+    }
+  }
+}
+
+void kirjoita(QWidget* kohde, const QString& teksti) {
+  for (QChar c : teksti) {
+    const int avain = c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_A);
+    QKeyEvent alas(QEvent::KeyPress, avain, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(kohde, &alas);
+    QKeyEvent ylös(QEvent::KeyRelease, avain, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(kohde, &ylös);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_SCALE_FACTOR");
+  QApplication sovellus(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: ohjekuvat OUTDIR DATADIR\n");
+    return 2;
+  }
+  QApplication::setStyle(new SormeriTyyli);
+  ulos = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(ulos);
+
+  // A working folder with the lessons and texts, and a learner part of the
+  // way through them.
+  QTemporaryDir tmp;
+  const QDir data(QString::fromLocal8Bit(argv[2]));
+  for (const QString& n : data.entryList(QDir::Files)) QFile::copy(data.filePath(n), QDir(tmp.path()).filePath(n));
+  QFile käyttäjät(QDir(tmp.path()).filePath(QStringLiteral("Kayttaja.Dat")));
+  if (käyttäjät.open(QIODevice::WriteOnly))
+    käyttäjät.write("Nimi=Liisa\r\nNimi=Matti\r\nNimi=Aino\r\n");
+  käyttäjät.close();
+  Hiljainen v;
+  Pysähtynyt kello;
+  Puolikas satunnainen;
+  Sovellus app(QDir(tmp.path()), v, kello, satunnainen);
+  Käyttöliittymä ui(app);
+  ui.lopetaOhjelma = [] {};
+
+  Näppäimistö pää(ui, OhjelmanKomennot(ui));
+  pää.Käynnistä();
+  Edistyminen& e = app.edistyminen;
+  for (int n = 1; n <= 4; ++n) *e.harjoitus(0, n) = {0, 0, 1200 + 40 * n, 3 * n, -1};
+  *e.harjoitus(0, 5) = {7, 0, 380, 6, 0};
+  pää.show();
+  tallenna(QStringLiteral("paaikkuna"), &pää);
+
+  {
+    ParametriForm w(ui, &pää);
+    w.show();
+    tallenna(QStringLiteral("parametrit"), &w);
+  }
+  {
+    NapHaVa w(ui, &pää);
+    w.MerkitseKäsitellytHarjoitukset();
+    w.show();
+    tallenna(QStringLiteral("nappainharjoitukset"), &w);
+  }
+  {
+    app.HarjoitusNro = 5;
+    LataaHarjoitus(app.polku(HarjoituksenTiedosto(5)), app.puskuri);
+    *e.harjoitus(0, 5) = {};
+    NapHarj w(ui, &pää);
+    w.valmistele();
+    kirjoita(w.Syöttöruutu, app.puskuri.rivi(1).left(9) + QStringLiteral("k"));
+    tallenna(QStringLiteral("nappainharjoitus"), &w);
+    tallenna(QStringLiteral("nappaimistokuva"), NäppäimistöForm::hae(ui));
+    ui.PoistaNäppäimistö();
+  }
+  {
+    NapHalKi w(ui, &pää);
+    w.show();
+    for (QChar c : QStringLiteral("eirt")) w.KirjainSyötetty(c);
+    tallenna(QStringLiteral("halutut-merkit"), &w);
+  }
+  {
+    TeHaVa w(ui, &pää);
+    w.valmistele();
+    w.show();
+    tallenna(QStringLiteral("tekstiharjoitukset"), &w);
+    if (!w.Tiedostonimet.isEmpty()) LataaTeksti(app.polku(w.Tiedostonimet.first()), app.puskuri);
+  }
+  {
+    app.asetukset.NäppäimistöNäkyvillä = 0;
+    Tekstiharjoitukset w(ui, &pää);
+    w.valmistele();
+    w.show();
+    kirjoita(w.Syöttöruutu, app.puskuri.rivi(1).left(20));
+    tallenna(QStringLiteral("tekstiharjoitus"), &w);
+  }
+  {
+    NopTekstivalinta w(ui, &pää);
+    w.valmistele();
+    w.show();
+    tallenna(QStringLiteral("nopeustestit"), &w);
+    if (!w.Tiedostonimet.isEmpty()) LataaTeksti(app.polku(w.Tiedostonimet.first()), app.puskuri);
+  }
+  {
+    Nopeustesti w(ui, &pää);
+    w.valmistele();
+    w.show();
+    tallenna(QStringLiteral("nopeustesti"), &w);
+  }
+  {
+    Tulostusruutu w(ui, &pää);
+    w.show();
+    w.Tilasto();
+    tallenna(QStringLiteral("tilasto"), &w);
+  }
+  {
+    About w(ui, &pää);
+    w.show();
+    tallenna(QStringLiteral("tietoja"), &w);
+  }
+  ui.PoistaNäppäimistö();
+  return virheitä ? 1 : 0;
+}
