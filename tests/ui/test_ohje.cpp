@@ -24,6 +24,11 @@
 #include "app/ui/OhjeForm.h"
 #include "app/ui/Ohjeikkuna.h"
 #include "app/ui/ParametriForm.h"
+#include "games/ui/Peli3Kirjainlaatikko.h"
+#include "games/ui/Pelivalinnat.h"
+#include "games/ui/Reaktionopeus.h"
+#include "games/ui/Testipeli2.h"
+#include "games/ui/TopTen.h"
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
@@ -134,6 +139,19 @@ TEST(Vihjeet, EveryControlWithAHoverTextShowsItLetterForLetter) {
   aktivoi(&ruutu);
   EXPECT_EQ(vihjeKohdalla(t, ruutu.Tulosta), QStringLiteral("Tulostaa tilaston kirjoittimelle"));
   ruutu.close();
+
+  Pelivalinnat valinnat(*t.ui, &pää);
+  aktivoi(&valinnat);
+  const char* const pelit[6] = {"Rivitekstipeli", "Tankkipeli", "Kirjainlaatikko", "Numeroiden ohjaus",
+                                "Reaktionopeus", ""};
+  for (int i = 0; i < 6; ++i) {
+    // A game not yet in the program has its icon greyed out; its text is
+    // checked all the same.
+    valinnat.PelivalintaKuvake[i]->setEnabled(true);
+    EXPECT_EQ(vihjeKohdalla(t, valinnat.PelivalintaKuvake[i]), QString::fromUtf8(pelit[i])) << "game icon " << i;
+  }
+  EXPECT_EQ(vihjeKohdalla(t, valinnat.Sulje), QString());
+  valinnat.close();
 }
 
 TEST(Vihjeet, TipIsLightYellowWithABlackFrameAndNeverTakesTheFocus) {
@@ -226,6 +244,11 @@ const Ikkunan kIkkunat[] = {
      },
      "sisallys.html"},
     {"about", [](Ohjeympäristö& t) { return new About(*t.ui); }, "tietoja.html"},
+    {"game chooser", [](Ohjeympäristö& t) { return new Pelivalinnat(*t.ui); }, "pelit.html"},
+    {"top ten", [](Ohjeympäristö&) { return new TopTen; }, "parhaat-tulokset.html"},
+    {"row text game", [](Ohjeympäristö& t) { return new Testipeli2(*t.ui); }, "rivitekstipeli.html"},
+    {"letter box game", [](Ohjeympäristö& t) { return new Peli3Kirjainlaatikko(*t.ui); }, "kirjainlaatikko.html"},
+    {"reaction game", [](Ohjeympäristö& t) { return new Reaktionopeus(*t.ui); }, "reaktionopeus.html"},
     {"help", [](Ohjeympäristö&) { return new Ohjeikkuna(QString::fromLatin1(Ohjekansio)); }, "ohjeen-kaytto.html"},
 };
 

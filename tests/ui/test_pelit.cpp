@@ -23,9 +23,8 @@
 TEST(Pelivalinnat, SixIconsSixGamesAndTheMenuOpensThem) {
   Pelit t;
   Pelivalinnat v(*t.ui);
-  const char* vihjeet[] = {"Rivitekstipeli", "Tankkipeli", "Kirjainlaatikko", "Numeroiden ohjaus", "Reaktionopeus", ""};
+  // The icons' hover texts are tried with the pointer in the hover tests.
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(v.PelivalintaKuvake[i]->toolTip(), QString::fromUtf8(vihjeet[i])) << i;
     EXPECT_TRUE(v.PelivalintaKuvake[i]->isEnabled()) << i;
     EXPECT_FALSE(v.PelivalintaKuvake[i]->pixmap().isNull()) << i;
     EXPECT_TRUE(v.rect().contains(v.PelivalintaKuvake[i]->geometry())) << i;

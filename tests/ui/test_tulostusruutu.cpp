@@ -98,7 +98,6 @@ TEST(Tulostusruutu, ControlsWhereTheTwipsPutThem) {
   EXPECT_EQ(w->Tulosta->geometry(), twipsRect(7560, 720, 1455, 495));
   EXPECT_EQ(w->Sulje->text(), "Sulje");
   EXPECT_EQ(w->Tulosta->text(), "Tulosta");
-  EXPECT_EQ(w->Tulosta->toolTip(), "Tulostaa tilaston kirjoittimelle");
   EXPECT_EQ(w->VScroll1->singleStep(), 100);
   EXPECT_EQ(w->VScroll1->pageStep(), 1000);
   EXPECT_EQ(w->property("ohjenumero").toInt(), 12);

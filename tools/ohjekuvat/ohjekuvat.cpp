@@ -23,6 +23,11 @@
 #include "app/ui/ParametriForm.h"
 #include "app/ui/Syottoruutu.h"
 #include "app/ui/Tyyli.h"
+#include "games/ui/Peli3Kirjainlaatikko.h"
+#include "games/ui/Pelivalinnat.h"
+#include "games/ui/Reaktionopeus.h"
+#include "games/ui/Testipeli2.h"
+#include "games/ui/TopTen.h"
 #include "keyboard/ui/NappaimistoForm.h"
 #include "lessons/Harjoitusaineisto.h"
 #include "lessons/ui/NapHaVa.h"
@@ -192,6 +197,39 @@ int main(int argc, char** argv) {
     About w(ui, &pää);
     w.show();
     tallenna(QStringLiteral("tietoja"), &w);
+  }
+  {
+    Pelivalinnat w(ui, &pää);
+    w.show();
+    tallenna(QStringLiteral("pelit"), &w);
+  }
+  {
+    TopTen w(&pää);
+    QByteArray taulu(1024, '\0');
+    const char* const nimet[] = {"Liisa", "Aino", "Matti", "Liisa"};
+    const char* const pisteet[] = {"       412", "       388", "       305", "       260"};
+    for (int k = 0; k < 4; ++k) {
+      taulu.replace(20 * k, 10, QByteArray(nimet[k]).leftJustified(10, ' '));
+      taulu.replace(20 * k + 10, 10, pisteet[k]);
+    }
+    w.täytä(taulu);
+    w.show();
+    tallenna(QStringLiteral("parhaat-tulokset"), &w);
+  }
+  {
+    Testipeli2 w(ui, &pää);
+    w.show();
+    tallenna(QStringLiteral("rivitekstipeli"), &w);
+  }
+  {
+    Peli3Kirjainlaatikko w(ui, &pää);
+    w.show();
+    tallenna(QStringLiteral("kirjainlaatikko"), &w);
+  }
+  {
+    Reaktionopeus w(ui, &pää);
+    w.show();
+    tallenna(QStringLiteral("reaktionopeus"), &w);
   }
   ui.PoistaNäppäimistö();
   return virheitä ? 1 : 0;

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
@@ -69,12 +70,13 @@ Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
   jako->addWidget(vasen);
   jako->addWidget(Selain);
   jako->setStretchFactor(1, 1);
-  jako->setSizes({px(3000), px(8000)});
+  jako->setSizes({px(3300), px(10800)});
   jako->setChildrenCollapsible(false);
   auto* koko = new QVBoxLayout(this);
   koko->addLayout(ylärivi);
   koko->addWidget(jako, 1);
-  resize(px(11400), px(8100));
+  // Wide enough for the pictures of the windows beside the contents.
+  resize(px(14400), px(10200));
 
   connect(Takaisin, &QPushButton::clicked, Selain, &QTextBrowser::backward);
   connect(Eteenpäin, &QPushButton::clicked, Selain, &QTextBrowser::forward);
@@ -109,9 +111,10 @@ Ohjeikkuna* Ohjeikkuna::Avaa(Käyttöliittymä& ui, int numero) {
   // those that stand for it.
   QWidget* modaali = QApplication::activeModalWidget();
   if (uusi) {
-    // Beside the program's windows, at the right of the screen.
+    // At the right of the screen, within it however small it is.
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
       const QRect alue = s->availableGeometry();
+      ikkuna->resize(std::min(ikkuna->width(), alue.width() - 40), std::min(ikkuna->height(), alue.height() - 80));
       ikkuna->move(std::max(alue.left(), alue.right() - ikkuna->width() - 40), alue.top() + 40);
     }
   }

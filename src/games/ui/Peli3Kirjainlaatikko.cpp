@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "games/ui/TopTen.h"
@@ -21,6 +22,7 @@ Peli3Kirjainlaatikko::Peli3Kirjainlaatikko(Käyttöliittymä& ui, QWidget* paren
     : Peliikkuna(ui, QStringLiteral("Kirjainlaatikkopeli"), parent), peli_(ui.app) {
   // The outer 6855 x 6360 less the frame and the caption bar.
   setFixedSize(px(6855 - 90), px(6360 - 360));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Peli3Kirjainlaatikko);
   Komento = new QPushButton(QStringLiteral("Aloita peli"), this);
   sijoita(Komento, 120, 120, 1155, 375);
   OsumaLabel = new QLabel(this);

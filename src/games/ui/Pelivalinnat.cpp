@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Kuvake.h"
+#include "app/ui/OhjeForm.h"
 #include "games/ui/Pelinaloitukset.h"
 
 namespace {
@@ -29,6 +31,7 @@ const Kuvakepaikka kKuvakkeet[PelienLkm] = {
 
 Pelivalinnat::Pelivalinnat(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setWindowTitle(QStringLiteral("Pelivalinnat"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Pelivalinnat);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // The outer 7065 x 3735 less the frame, widened and deepened so that the
   // close button and the lowest icon keep a margin from the edges.
@@ -37,7 +40,7 @@ Pelivalinnat::Pelivalinnat(Käyttöliittymä& ui, QWidget* parent) : QDialog(par
     const Kuvakepaikka& p = kKuvakkeet[i];
     auto* k = new Kuvake(QString::fromLatin1(p.kuva), this);
     sijoita(k, p.x, p.y, p.leveys, p.korkeus);
-    k->setToolTip(QString::fromUtf8(p.vihje));
+    AsetaOhjeteksti(k, QString::fromUtf8(p.vihje));
     k->setAccessibleName(QString::fromUtf8(p.nimi));
     k->setEnabled(Pelinaloitukset[i] != nullptr);
     k->klikattu = [this, i] { PelivalintaKuvake_Click(i); };

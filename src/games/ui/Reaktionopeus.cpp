@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Ohjeaiheet.h"
 #include "app/Yleiset.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -22,6 +23,7 @@ Reaktionopeus::Reaktionopeus(Käyttöliittymä& ui, QWidget* parent)
     : Peliikkuna(ui, QStringLiteral("Reaktionopeus"), parent), peli_(ui.app) {
   // The outer 7620 x 5130 less the frame and the caption bar.
   setFixedSize(px(7620 - 90), px(5130 - 360));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Reaktionopeus);
 
   Komento = new QPushButton(QStringLiteral("Aloita peli"), this);
   sijoita(Komento, 240, 120, 1155, 375);

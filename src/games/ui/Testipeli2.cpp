@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "games/ui/TopTen.h"
@@ -16,6 +17,7 @@ Testipeli2::Testipeli2(Käyttöliittymä& ui, QWidget* parent)
   // The outer 8730 x 3075 less the frame, so that the row and the alphabet
   // keep a margin from the edges.
   setFixedSize(px(120 + 8535 + 120), px(2520 + 435 + 120));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Testipeli2);
   setFont(SansFontti(12, true));
 
   Komento = new QPushButton(QStringLiteral("Aloita peli"), this);

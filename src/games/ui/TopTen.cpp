@@ -4,12 +4,14 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "games/Pistetulos.h"
 
 TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Parhaat tulokset"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::TopTen);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // The outer 5985 x 6165 less the frame and caption bar, with the button
   // clear of the right edge.
