@@ -42,7 +42,12 @@ void Ohjevihje::Timer1_Timer() {
     SaapumisAika = EiKoskaan;
     return;
   }
-  if (!osoitin_.onAktiivinen(OhjeKohdeIkkuna)) return;
+  if (!osoitin_.onAktiivinen(OhjeKohdeIkkuna)) {
+    // Another window came in front of the control: its tip goes, and comes
+    // back only after the pointer has left the control.
+    if (tila_ == u'1') pienennä();
+    return;
+  }
   if (SaapumisAika == EiKoskaan) {
     SaapumisAika = nyt;
     // Straight on from a tip just taken away: no second wait.

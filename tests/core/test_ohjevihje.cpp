@@ -225,6 +225,26 @@ TEST_F(Vihje, WindowDeactivatedOnTargetWaitsWithTheTimerRunning) {
   EXPECT_TRUE(vihje.näkyy());
 }
 
+TEST_F(Vihje, TipGoesWhenAnotherWindowComesInFront) {
+  hiiri.p = keskellä(kA);
+  vihje.NäytäOhje(kohde(kA), QStringLiteral("Tilasto"));
+  vihje.Timer1_Timer();
+  kello.mono = 1;
+  vihje.Timer1_Timer();
+  ASSERT_TRUE(vihje.näkyy());
+  hiiri.aktiivinen = nullptr;
+  kello.mono = 1.05;
+  vihje.Timer1_Timer();
+  EXPECT_FALSE(vihje.näkyy());
+  EXPECT_TRUE(vihje.ajastinKäy());
+  // Back in the window with the pointer still there: no tip until it has
+  // left the control.
+  hiiri.aktiivinen = &kIkkuna;
+  kello.mono = 3;
+  vihje.Timer1_Timer();
+  EXPECT_FALSE(vihje.näkyy());
+}
+
 TEST_F(Vihje, ShownTipIsNotMovedByOtherControls) {
   hiiri.p = keskellä(kA);
   vihje.NäytäOhje(kohde(kA), QStringLiteral("Tilasto"));

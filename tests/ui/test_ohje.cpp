@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -419,6 +420,25 @@ TEST_F(Ohjeselain, SearchListsThePagesThatHoldEveryWord) {
   w.Hakukenttä->clear();
   EXPECT_EQ(w.Luetteloteksti->text(), QStringLiteral("Sisällys"));
   EXPECT_GE(luettelo().size(), 20);
+}
+
+TEST_F(Ohjeselain, PicturesShrinkToANarrowWindowAndGrowBack) {
+  w.näytäSivu(QStringLiteral("tekstiharjoitus.html"));
+  auto kuvanLeveys = [this] {
+    for (QTextBlock b = w.Selain->document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) return it.fragment().charFormat().toImageFormat().width();
+    return 0.0;
+  };
+  for (int leveys : {520, 1300, 640}) {
+    w.resize(leveys, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Selain->horizontalScrollBar()->maximum(), 0) << leveys;
+    EXPECT_LE(kuvanLeveys(), w.Selain->viewport()->width()) << leveys;
+  }
+  w.resize(1300, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(kuvanLeveys(), 600) << "back to the width the page gives";
 }
 
 TEST_F(Ohjeselain, PicturesOfThePagesLoad) {

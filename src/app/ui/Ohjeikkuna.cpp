@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -20,6 +22,7 @@
 
 namespace {
 constexpr int kTiedosto = Qt::UserRole;
+constexpr int kLuonnollinenLeveys = QTextFormat::UserProperty;
 
 QUrl sivunOsoite(const QString& kansio, const QString& tiedosto) {
   // Resources open as qrc: addresses, so that relative links and pictures
@@ -82,7 +85,11 @@ Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
   connect(Eteenpäin, &QPushButton::clicked, Selain, &QTextBrowser::forward);
   connect(Selain, &QTextBrowser::backwardAvailable, Takaisin, &QWidget::setEnabled);
   connect(Selain, &QTextBrowser::forwardAvailable, Eteenpäin, &QWidget::setEnabled);
-  connect(Selain, &QTextBrowser::sourceChanged, this, [this](const QUrl& u) { sivuVaihtui(u.fileName()); });
+  connect(Selain, &QTextBrowser::sourceChanged, this, [this](const QUrl& u) {
+    sivuVaihtui(u.fileName());
+    sovitaKuvat();
+  });
+  Selain->viewport()->installEventFilter(this);
   connect(Sisällys, &QPushButton::clicked, this, [this] {
     Hakukenttä->clear();
     näytäSisällys();
@@ -182,6 +189,42 @@ void Ohjeikkuna::Aiheet_Click() {
     // The first place of the first word, marked.
     Selain->moveCursor(QTextCursor::Start);
     Selain->find(haettu_.section(u' ', 0, 0));
+  }
+}
+
+bool Ohjeikkuna::eventFilter(QObject* o, QEvent* e) {
+  if (o == Selain->viewport() && e->type() == QEvent::Resize) sovitaKuvat();
+  return QWidget::eventFilter(o, e);
+}
+
+void Ohjeikkuna::sovitaKuvat() {
+  // A picture wider than the page shrinks to its width, keeping its shape.
+  QTextDocument* d = Selain->document();
+  const qreal tilaa = Selain->viewport()->width() - 2 * d->documentMargin() - 4;
+  if (tilaa <= 0) return;
+  QList<std::pair<QTextFragment, QTextImageFormat>> muutokset;
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.charFormat().isImageFormat()) continue;
+      QTextImageFormat kuva = f.charFormat().toImageFormat();
+      qreal leveys = kuva.property(kLuonnollinenLeveys).toReal();
+      if (leveys <= 0) {
+        leveys = kuva.width() > 0 ? kuva.width() : QImageReader(kansio_ + u'/' + kuva.name()).size().width();
+        if (leveys <= 0) continue;
+        kuva.setProperty(kLuonnollinenLeveys, leveys);
+      }
+      const qreal uusi = std::min(leveys, tilaa);
+      if (qFuzzyCompare(kuva.width(), uusi)) continue;
+      kuva.setWidth(uusi);
+      kuva.clearProperty(QTextFormat::ImageHeight);
+      muutokset << std::pair(f, kuva);
+    }
+  for (const auto& [f, kuva] : muutokset) {
+    QTextCursor c(d);
+    c.setPosition(f.position());
+    c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+    c.setCharFormat(kuva);
   }
 }
 

@@ -42,8 +42,12 @@ public:
 
   const Ohjesivut& sivut() const { return sivut_; }
 
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
   void sivuVaihtui(const QString& tiedosto);
+  void sovitaKuvat();
   void Aiheet_Click();
 
   Ohjesivut sivut_;
