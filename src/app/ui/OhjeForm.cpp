@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QWindow>
 
 #include "app/ui/Alusta.h"
 #include "app/ui/QtOsoitin.h"
@@ -87,6 +88,12 @@ void OhjeForm::päivitä() {
   if (!isVisible()) {
     show();
     raise();
+    // The window system forgets on each showing that clicks pass through
+    // the tip; telling it again after the showing keeps them passing.
+    if (QWindow* w = windowHandle()) {
+      w->setFlag(Qt::WindowTransparentForInput, false);
+      w->setFlag(Qt::WindowTransparentForInput, true);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -61,7 +62,9 @@ Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
   ylärivi->addWidget(Eteenpäin);
   ylärivi->addWidget(Sisällys);
   ylärivi->addStretch(1);
-  ylärivi->addWidget(new QLabel(QStringLiteral("Hae ohjeesta:"), this));
+  auto* hakuteksti = new QLabel(QStringLiteral("Hae &ohjeesta:"), this);
+  hakuteksti->setBuddy(Hakukenttä);
+  ylärivi->addWidget(hakuteksti);
   ylärivi->addWidget(Hakukenttä, 1);
   ylärivi->addWidget(Hae);
   auto* vasen = new QWidget(this);
@@ -100,6 +103,8 @@ Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
   connect(Hakukenttä, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (t.trimmed().isEmpty() && !haettu_.isEmpty()) näytäSisällys();
   });
+  auto* sulje = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(sulje, &QShortcut::activated, this, &QWidget::close);
   connect(Aiheet, &QListWidget::itemActivated, this, [this] { Aiheet_Click(); });
   connect(Aiheet, &QListWidget::itemClicked, this, [this] { Aiheet_Click(); });
   näytäSisällys();
@@ -200,7 +205,7 @@ bool Ohjeikkuna::eventFilter(QObject* o, QEvent* e) {
 void Ohjeikkuna::sovitaKuvat() {
   // A picture wider than the page shrinks to its width, keeping its shape.
   QTextDocument* d = Selain->document();
-  const qreal tilaa = Selain->viewport()->width() - 2 * d->documentMargin() - 4;
+  const qreal tilaa = Selain->viewport()->width() - 2 * d->documentMargin() - 16;
   if (tilaa <= 0) return;
   QList<std::pair<QTextFragment, QTextImageFormat>> muutokset;
   for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
