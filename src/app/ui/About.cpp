@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/Ohjeaiheet.h"
 #include "app/ui/Alusta.h"
@@ -71,7 +72,9 @@ About::About(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) 
   sijoita(Picture1, 120, 120, 4575, 2415);
   // The page moves inside the border, never over it.
   auto* sisus = new QWidget(Picture1);
-  sisus->setGeometry(kehys->contentsRect());
+  auto* reunat = new QVBoxLayout(kehys);
+  reunat->setContentsMargins(0, 0, 0, 0);
+  reunat->addWidget(sisus);
   Picture2 = new QLabel(sisus);
   sijoita(Picture2, 360, ylä_, kSivunLeveys, 2175);
   Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
