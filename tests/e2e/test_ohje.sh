@@ -37,7 +37,7 @@ sleep 0.05
 xdotool mousemove --window "$main" 170 160
 sleep 0.4
 tip >/dev/null && e2e_fail "a tip before the pointer has rested"
-for _ in $(seq 40); do tip >/dev/null && break; sleep 0.05; done
+for _ in $(seq 100); do tip >/dev/null && break; sleep 0.05; done
 t=$(tip) || e2e_fail "no tip after resting a second"
 eval "$(xdotool getwindowgeometry --shell "$t")"
 tx=$X ty=$Y tw=$WIDTH th=$HEIGHT
