@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 
 #include "Kuvatekstit.h"
 #include "Valeet.h"
+#include "app/ui/About.h"
 #include "app/ui/Nappaimisto.h"
+#include "app/ui/OhjeForm.h"
+#include "app/ui/Ohjeikkuna.h"
 #include "app/ui/ParametriForm.h"
 #include "app/ui/SyottoForm.h"
 #include "games/Pistetulos.h"
@@ -227,6 +231,39 @@ TEST(Kuvatekstit, GameWindows) {
   TopTen parhaat;
   parhaat.täytä(tietue);
   näytäKokonaan(&parhaat, "top ten");
+}
+
+TEST(Kuvatekstit, AboutHelpAndTheLongestTip) {
+  Ympäristö t;
+  About tietoja(*t.ui);
+  // The page is taller than its frame: it scrolls there.
+  näytäKokonaan(&tietoja, "about", {tietoja.Picture2});
+  Ohjeikkuna ohje(QStringLiteral(":/ohje"));
+  ohje.näytäSivu(QStringLiteral("sisallys.html"));
+  näytäKokonaan(&ohje, "help");
+
+  // The tip with the longest text any control gives, over a button.
+  struct Paikallaan : Osoitin {
+    QPoint p;
+    QPoint sijainti() override { return p; }
+    QRect näyttö(QPoint) override { return QRect(0, 0, 20000, 20000); }
+    bool onAktiivinen(const void*) override { return true; }
+  } osoitin;
+  QWidget ikkuna;
+  ikkuna.resize(300, 100);
+  auto* nappi = new QPushButton(QStringLiteral("Tulosta"), &ikkuna);
+  nappi->setGeometry(20, 20, 100, 30);
+  ikkuna.show();
+  OhjeForm vihje(t.kello, nullptr, &osoitin);
+  vihje.NäytäOhje(&ikkuna, nappi, QStringLiteral("Tulostaa tilaston kirjoittimelle"));
+  osoitin.p = QPoint(vihje.vihje().OhjeKohdeVasen + 10, vihje.vihje().OhjeKohdeYlä + 10);
+  vihje.Timer1_Timer();
+  t.kello.siirrä(1);
+  vihje.Timer1_Timer();
+  ASSERT_TRUE(vihje.isVisible());
+  const QStringList ongelmat = kuvatekstit::Ongelmat(&vihje, {}, 0);
+  EXPECT_TRUE(ongelmat.isEmpty()) << ongelmat.join(u'\n').toStdString();
+  EXPECT_TRUE(vihje.rect().contains(vihje.Ohjetekstikentta->geometry()));
 }
 
 TEST(Kuvatekstit, KeyboardLabelsStayOnTheirKeys) {

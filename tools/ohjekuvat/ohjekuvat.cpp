@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: ohjekuvat OUTDIR DATADIR\n");
     return 2;
   }
-  QApplication::setStyle(new SormeriTyyli);
+  AsetaUlkoasu();
   ulos = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(ulos);
 
