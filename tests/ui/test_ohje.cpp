@@ -39,9 +39,6 @@
 #include "texts/ui/TeHaVa.h"
 #include "texts/ui/Tekstiharjoitukset.h"
 
-// QString in a failure message, as text.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 struct Ohjeympäristö : Testiympäristö {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 
@@ -23,9 +24,12 @@
 #include "app/ui/ParametriForm.h"
 #include "app/ui/Syottoruutu.h"
 #include "app/ui/Tyyli.h"
+#include "games/ui/NumeroidenOhjausPeli.h"
 #include "games/ui/Peli3Kirjainlaatikko.h"
+#include "games/ui/Peli_PutoavatLaatikot.h"
 #include "games/ui/Pelivalinnat.h"
 #include "games/ui/Reaktionopeus.h"
+#include "games/ui/Testipeli.h"
 #include "games/ui/Testipeli2.h"
 #include "games/ui/TopTen.h"
 #include "keyboard/ui/NappaimistoForm.h"
@@ -47,8 +51,16 @@ struct Pysähtynyt : Kello {
   double monotoninen() override { return 1000; }
 };
 
+// Halfway every time, or, for the games, a fixed sequence that scatters
+// letters and pictures over the field the same way at every build.
 struct Puolikas : Satunnainen {
-  double seuraava() override { return 0.5; }
+  bool vaihtele = false;
+  quint32 tila = 12345;
+  double seuraava() override {
+    if (!vaihtele) return 0.5;
+    tila = tila * 1664525u + 1013904223u;
+    return (tila >> 8) / 16777216.0;
+  }
   void siemenKellosta() override {}
 };
 
@@ -230,6 +242,35 @@ int main(int argc, char** argv) {
     Reaktionopeus w(ui, &pää);
     w.show();
     tallenna(QStringLiteral("reaktionopeus"), &w);
+  }
+  {
+    satunnainen.vaihtele = true;
+    Testipeli w(ui, &pää);
+    w.show();
+    w.Komento_Click();
+    for (QTimer* t : {w.Timer1, w.Timer2, w.Timer3, w.Timer4}) t->stop();
+    for (int i = 0; i < 12; ++i) {
+      w.Timer3_Timer();
+      for (int k = 0; k < 6; ++k) w.Timer1_Timer();
+    }
+    tallenna(QStringLiteral("kirjainammunta"), &w);
+  }
+  {
+    NumeroidenOhjausPeli w(ui, &pää);
+    w.show();
+    w.Komento_Click();
+    w.Timer1->stop();
+    w.Timer2->stop();
+    for (int i = 0; i < 40; ++i) w.Timer1_Timer();
+    tallenna(QStringLiteral("numeroiden-ohjaus"), &w);
+  }
+  {
+    Peli_PutoavatLaatikot w(ui, &pää);
+    w.UusiPeli();
+    w.Timer1->stop();
+    w.show();
+    for (int i = 0; i < 150; ++i) w.Timer1_Timer();
+    tallenna(QStringLiteral("sadepisarat"), &w);
   }
   ui.PoistaNäppäimistö();
   return virheitä ? 1 : 0;

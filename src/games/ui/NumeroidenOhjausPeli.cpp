@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "app/Ohjeaiheet.h"
 #include "app/Sovellus.h"
 #include "app/Yleiset.h"
 #include "app/ui/Alusta.h"
@@ -35,6 +36,7 @@ QColor tekstinVäri(const QColor& tausta) {
 
 NumeroidenOhjausPeli::NumeroidenOhjausPeli(Käyttöliittymä& ui, QWidget* parent)
     : Peliikkuna(ui, QStringLiteral("Numeroiden ohjaus"), parent) {
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::NumeroidenOhjausPeli);
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(px(Leveys), px(Korkeus));
   rasteri_ = Rasteri(devicePixelRatioF());

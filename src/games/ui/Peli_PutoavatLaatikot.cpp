@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "app/Ohjeaiheet.h"
 #include "app/Sovellus.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -22,6 +23,7 @@ constexpr int AlueenYlä = 80, Reunus = 2;
 
 Peli_PutoavatLaatikot::Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* parent)
     : Peliikkuna(ui, QStringLiteral("Peli: Sadepisarat"), parent) {
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Peli_PutoavatLaatikot);
   setFocusPolicy(Qt::StrongFocus);
   const Sademitat mitat;
   // The whole playing area shows, soil and flowers included.

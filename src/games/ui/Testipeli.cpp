@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/Ohjeaiheet.h"
 #include "app/Sovellus.h"
 #include "app/Yleiset.h"
 #include "app/ui/Alusta.h"
@@ -36,6 +37,7 @@ int räjähdyksenKehys(int n) { return n <= 3 ? 0 : n <= 7 ? 1 : 2; }
 
 Testipeli::Testipeli(Käyttöliittymä& ui, QWidget* parent)
     : Peliikkuna(ui, QStringLiteral("Kirjainammuntapeli"), parent) {
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Testipeli);
   setFocusPolicy(Qt::StrongFocus);
   const Ammuntamitat mitat;
   setFixedSize(mitat.leveys, mitat.korkeus);
