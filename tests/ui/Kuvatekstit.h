@@ -31,7 +31,9 @@ inline QString kuvateksti(const QWidget* w) {
     if (l->text().isEmpty()) return {};
     const int m = l->margin() + std::max(l->indent(), 0);
     const QRect tila = l->contentsRect().adjusted(m, m, -m, -m);
-    const int liput = Qt::TextExpandTabs | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    // A label with a buddy shows its mnemonic as an underline, not as "&".
+    const int liput = Qt::TextExpandTabs | (l->wordWrap() ? Qt::TextWordWrap : 0) |
+                      (l->buddy() ? Qt::TextShowMnemonic : 0);
     const QRect tarve = fm.boundingRect(QRect(0, 0, tila.width(), 100000), liput, l->text());
     if (tarve.width() <= tila.width() && tarve.height() <= tila.height()) return {};
     return kuvaus(w, l->text()) + ": needs " + koko(tarve.size()) + ", has " + koko(tila.size());

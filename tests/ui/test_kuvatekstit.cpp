@@ -250,6 +250,7 @@ TEST(Kuvatekstit, AboutHelpAndTheLongestTip) {
     bool onAktiivinen(const void*) override { return true; }
   } osoitin;
   QWidget ikkuna;
+  ikkuna.setWindowTitle(QStringLiteral("Testi"));
   ikkuna.resize(300, 100);
   auto* nappi = new QPushButton(QStringLiteral("Tulosta"), &ikkuna);
   nappi->setGeometry(20, 20, 100, 30);

@@ -270,8 +270,11 @@ INSTANTIATE_TEST_SUITE_P(Ohje, F1, ::testing::ValuesIn(kIkkunat),
 TEST(Ohje, FocusedControlsNumberComesBeforeItsWindowsAndThenTheContents) {
   Ohjeympäristö t;
   QWidget ikkuna;
+  ikkuna.setWindowTitle(QStringLiteral("Testi"));
   auto* oma = new QLineEdit(&ikkuna);
   auto* muu = new QLineEdit(&ikkuna);
+  oma->setAccessibleName(QStringLiteral("oma"));
+  muu->setAccessibleName(QStringLiteral("muu"));
   muu->move(0, 40);
   oma->setProperty(OhjenumeroOminaisuus, Ohjenumero::Tilasto);
   ikkuna.setProperty(OhjenumeroOminaisuus, Ohjenumero::NapHaVa);

@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QSet>
 #include <QTimer>
 #include <set>
 
 #include "Saavutettavuus.h"
 #include "Valeet.h"
+#include "app/ui/F1Ohje.h"
 #include "app/ui/Komennot.h"
 #include "app/ui/Kuvake.h"
 #include "app/ui/Nappaimisto.h"
@@ -55,9 +57,19 @@ QStringList avaaJaSulje(const std::function<void()>& avaa) {
     EXPECT_LE(w->frameGeometry().height(), 1080 - 80) << qPrintable(w->windowTitle());
     w->close();
   });
+  QSet<QWidget*> ennen;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) ennen.insert(w);
   sulkija.start();
   avaa();
   sulkija.stop();
+  // A window that is not modal (the help) stays open after avaa returns.
+  QCoreApplication::processEvents();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !ennen.contains(w) && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup) {
+      otsikot << w->windowTitle();
+      w->close();
+    }
   return otsikot;
 }
 
@@ -65,6 +77,7 @@ QStringList avaaJaSulje(const std::function<void()>& avaa) {
 
 TEST(Saavutettavuus, EveryWindowOfTheMenusAndIconsIsLookedAt) {
   Ohjelma t;
+  F1Ohje f1(*t.ui);  // the help, as the program installs it
   Näppäimistö pää(*t.ui, OhjelmanKomennot(*t.ui));
   pää.Käynnistä();
   pää.show();
@@ -76,7 +89,11 @@ TEST(Saavutettavuus, EveryWindowOfTheMenusAndIconsIsLookedAt) {
   std::set<QString> avatut;
   for (QAction* a : toiminnot) {
     if (a->text() == "Lopetus") continue;
-    const QStringList otsikot = avaaJaSulje([a] { a->trigger(); });
+    // The menu is used from the main window, which is active then.
+    const QStringList otsikot = avaaJaSulje([a, &pää] {
+      QApplication::setActiveWindow(&pää);
+      a->trigger();
+    });
     EXPECT_FALSE(otsikot.isEmpty()) << a->text().toStdString() << " opened no window";
     avatut.insert(otsikot.begin(), otsikot.end());
   }
@@ -86,7 +103,7 @@ TEST(Saavutettavuus, EveryWindowOfTheMenusAndIconsIsLookedAt) {
       avatut.insert(otsikot.begin(), otsikot.end());
     }
   for (const char* o : {"Parametrit", "Näppäimistöharjoitukset", "Tekstiharjoitukset", "Nopeustekstit",
-                        "Tulostusruutu", "Rivitekstipeli", "Pelivalinnat"})
+                        "Tulostusruutu", "Rivitekstipeli", "Pelivalinnat", "Sormerin ohje - Pääikkuna"})
     EXPECT_TRUE(avatut.count(QString::fromUtf8(o))) << o;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/Ohjeikkuna.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -44,6 +45,8 @@ Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
   Hakukenttä = new QLineEdit(this);
   Hakukenttä->setPlaceholderText(QStringLiteral("Hakusana"));
   Hakukenttä->setClearButtonEnabled(true);
+  for (auto* tyhjennä : Hakukenttä->findChildren<QAbstractButton*>())
+    tyhjennä->setAccessibleName(QStringLiteral("Tyhjennä haku"));
   Hae = new QPushButton(QStringLiteral("&Hae"), this);
   for (QPushButton* b : {Takaisin, Eteenpäin, Sisällys, Hae}) b->setAutoDefault(false);
   Takaisin->setEnabled(false);
@@ -52,6 +55,8 @@ Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
   Luetteloteksti = new QLabel(this);
   Aiheet = new QListWidget(this);
   Selain = new QTextBrowser(this);
+  Aiheet->setAccessibleName(QStringLiteral("Ohjeen aiheet"));
+  Selain->setAccessibleName(QStringLiteral("Ohjesivu"));
   Selain->setOpenExternalLinks(false);
   Selain->setFont(SansFontti(10));
   QFile tyyli(kansio + QStringLiteral("/ohje.css"));
