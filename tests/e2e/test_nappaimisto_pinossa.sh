@@ -70,6 +70,7 @@ expect_uncovered "after restoring the drill"
 e2e_type "fff"
 click_lopeta "$drill"
 e2e_window "Näppäimistöharjoitukset" >/dev/null
+e2e_eventually not_viewable "$kb" || e2e_fail "the keyboard stayed on screen after the drill closed"
 e2e_key Escape
 e2e_quit_from_menu
 echo PASS

@@ -110,7 +110,7 @@ TEST(Testipeli2Ikkuna, KeysBeforeTheStartChangeNothingAndLabelFiveIsF) {
   Pelit t;
   Testipeli2 peli(*t.ui);
   peli.show();
-  EXPECT_EQ(pikseli(&peli, peli.Tekstirivi->geometry().bottomRight() - QPoint(3, 3)), QColor(255, 255, 255));
+  EXPECT_EQ(pikseli(&peli, peli.Tekstirivi->geometry().bottomRight() - QPoint(3, 3)), Testipeli2::Rivinkeltainen);
   EXPECT_EQ(peli.Kirjain[5]->text(), QStringLiteral("F"));
   for (int i = 1; i < 29; ++i) EXPECT_EQ(peli.Kirjain[i]->x(), peli.Kirjain[i - 1]->geometry().right() + 1) << i;
   kirjain(&peli, u'a');

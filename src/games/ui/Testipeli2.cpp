@@ -35,10 +35,11 @@ Testipeli2::Testipeli2(Käyttöliittymä& ui, QWidget* parent)
   sijoita(Ohje, 120, 600, 8415, 1095);
   Tekstirivi = new QLabel(QStringLiteral("Tekstirivi"), this);
   Tekstirivi->setAutoFillBackground(true);
-  QPalette valkoinen = Tekstirivi->palette();
-  valkoinen.setColor(QPalette::Window, Paletti(15));
-  valkoinen.setColor(QPalette::WindowText, Paletti(0));
-  Tekstirivi->setPalette(valkoinen);
+  // Light yellow, as the instructions above it call it "keltainen rivi".
+  QPalette rivi = Tekstirivi->palette();
+  rivi.setColor(QPalette::Window, Rivinkeltainen);
+  rivi.setColor(QPalette::WindowText, Paletti(0));
+  Tekstirivi->setPalette(rivi);
   Tekstirivi->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   sijoita(Tekstirivi, 120, 1920, 8535, 375);
   Label1 = new QLabel(QStringLiteral("Pisteet:"), this);

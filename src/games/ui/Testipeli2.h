@@ -5,12 +5,16 @@
 #include "games/Rivitekstipeli.h"
 #include "games/ui/Peliikkuna.h"
 
+#include <QColor>
+
 class QLabel;
 class QPushButton;
 class QTimer;
 
 class Testipeli2 : public Peliikkuna {
 public:
+  static constexpr QColor Rivinkeltainen{255, 255, 176};
+
   explicit Testipeli2(Käyttöliittymä& ui, QWidget* parent = nullptr);
   static void Avaa(Käyttöliittymä& ui, QWidget* parent);
 
