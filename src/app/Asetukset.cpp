@@ -42,11 +42,12 @@ Asetukset Asetukset::oletukset() {
   return a;
 }
 
-Asetukset LueParametrit(const QString& polku) {
-  const auto rivit = LueRaakarivit(polku);
-  if (!rivit) return Asetukset::oletukset();
+Asetukset LueParametrit(const QString& polku) { return ParametritTavuista(LueTavut(polku)); }
+
+Asetukset ParametritTavuista(const std::optional<QByteArray>& tavut) {
+  if (!tavut) return Asetukset::oletukset();
   Asetukset a;
-  for (const QByteArray& raaka : *rivit) {
+  for (const QByteArray& raaka : JaaRiveiksi(*tavut)) {
     QString arvo = Trimmaa(MuunnaMerkit(raaka));
     QString avain;
     ErotaAlku(avain, arvo, QStringLiteral("="));
@@ -76,6 +77,8 @@ QStringList ParametriRivit(const Asetukset& a) {
   return rivit;
 }
 
+QByteArray ParametriTavut(const Asetukset& a) { return RivienTavut(ParametriRivit(a)); }
+
 QString TallennaParametrit(const Asetukset& a, const QString& polku) {
-  return KirjoitaRivit(polku, ParametriRivit(a));
+  return KirjoitaTavut(polku, ParametriTavut(a));
 }

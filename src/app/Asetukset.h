@@ -1,6 +1,8 @@
 #pragma once
 // The ten settings and their file Paramet.Dat.
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 struct Asetukset {
   // Every setting is 0 (false) until the file is read; the defaults apply only
@@ -30,7 +32,11 @@ inline constexpr const char* ParametriTiedosto = "Paramet.Dat";
 
 // Reads the file; a file that cannot be opened gives the defaults.
 Asetukset LueParametrit(const QString& polku);
+// The same from the file's content; nullopt is a file that cannot be opened.
+Asetukset ParametritTavuista(const std::optional<QByteArray>& tavut);
 // The ten lines in their fixed order.
 QStringList ParametriRivit(const Asetukset& a);
+// The file's content.
+QByteArray ParametriTavut(const Asetukset& a);
 // Writes the file; returns an empty text on success, else the reason.
 QString TallennaParametrit(const Asetukset& a, const QString& polku);

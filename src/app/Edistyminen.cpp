@@ -103,10 +103,12 @@ qint16 NopeustestiIndeksi(Edistyminen& e, const QString& nimi) {
 }
 
 void LueKäyttäjätiedot(const QString& polku, Edistyminen& e, QStringList& käyttäjät) {
-  const auto rivit = LueRaakarivit(polku);
-  if (!rivit) return;
+  if (const auto tavut = LueTavut(polku)) LueKäyttäjätavut(*tavut, e, käyttäjät);
+}
+
+void LueKäyttäjätavut(const QByteArray& tavut, Edistyminen& e, QStringList& käyttäjät) {
   int u = -1;
-  for (const QByteArray& raaka : *rivit) {
+  for (const QByteArray& raaka : JaaRiveiksi(tavut)) {
     const QString rivi = MuunnaMerkit(raaka);
     if (rivi.startsWith(u"Nimi=")) {
       ++u;
@@ -164,8 +166,12 @@ QStringList KäyttäjäRivit(const Edistyminen& e, const QStringList& käyttäj�
   return rivit;
 }
 
+QByteArray KäyttäjäTavut(const Edistyminen& e, const QStringList& käyttäjät) {
+  return RivienTavut(KäyttäjäRivit(e, käyttäjät));
+}
+
 QString KirjoitaKäyttäjätiedot(const QString& polku, const Edistyminen& e,
                                const QStringList& käyttäjät) {
   if (käyttäjät.isEmpty()) return {};
-  return KirjoitaRivit(polku, KäyttäjäRivit(e, käyttäjät));
+  return KirjoitaTavut(polku, KäyttäjäTavut(e, käyttäjät));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The learners' progress: three tables indexed by user, the two name
 // registries of the texts, and the file Kayttaja.Dat.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -58,8 +59,12 @@ inline constexpr const char* KayttajaTiedosto = "Kayttaja.Dat";
 // Reads the user file into the tables; the names are appended to käyttäjät.
 // A file that cannot be opened reads as nothing.
 void LueKäyttäjätiedot(const QString& polku, Edistyminen& e, QStringList& käyttäjät);
+// The same from the file's content.
+void LueKäyttäjätavut(const QByteArray& tavut, Edistyminen& e, QStringList& käyttäjät);
 // The file's lines for the given users.
 QStringList KäyttäjäRivit(const Edistyminen& e, const QStringList& käyttäjät);
+// The file's content for the given users.
+QByteArray KäyttäjäTavut(const Edistyminen& e, const QStringList& käyttäjät);
 // Writes the file; an empty user list writes nothing. Returns an empty text on
 // success, else the reason.
 QString KirjoitaKäyttäjätiedot(const QString& polku, const Edistyminen& e,

@@ -9,6 +9,7 @@
 #include "app/Asetukset.h"
 #include "app/Edistyminen.h"
 #include "app/Seams.h"
+#include "app/Tiedostotila.h"
 #include "app/Yleiset.h"
 
 // The lines of the exercise being typed, shared by every drill. Slot 0 stays
@@ -52,6 +53,12 @@ struct Sovellus {
   Merkkivarastot merkit;
   Asetukset asetukset;
   Edistyminen edistyminen;
+  // The user and settings files as this program last read or wrote them, so
+  // that a save applies only this program's changes over another's.
+  Tiedostotila käyttäjätiedosto, parametritiedosto;
+  // How long a save waits for another program's save before asking.
+  int lukonOdotusMs = 3000;
+  bool tallennetaan = false;  // a save is under way
   Harjoituspuskuri puskuri;
 
   // The user names in list order; user n is entry n of the progress tables.

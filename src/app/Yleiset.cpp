@@ -98,11 +98,15 @@ QString nLukuF(float x) {
   return x >= 0 ? QStringLiteral(" ") + s : s;
 }
 
-std::optional<QList<QByteArray>> LueRaakarivit(const QString& polku) {
+std::optional<QByteArray> LueTavut(const QString& polku) {
   QFile f(polku);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray kaikki = f.readAll();
+  QByteArray kaikki = f.readAll();
   if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return kaikki;
+}
+
+QList<QByteArray> JaaRiveiksi(const QByteArray& kaikki) {
   QList<QByteArray> rivit;
   qsizetype alku = 0;
   const qsizetype n = kaikki.size();
@@ -118,13 +122,23 @@ std::optional<QList<QByteArray>> LueRaakarivit(const QString& polku) {
   return rivit;
 }
 
-QString KirjoitaRivit(const QString& polku, const QStringList& rivit) {
+std::optional<QList<QByteArray>> LueRaakarivit(const QString& polku) {
+  const auto kaikki = LueTavut(polku);
+  if (!kaikki) return std::nullopt;
+  return JaaRiveiksi(*kaikki);
+}
+
+QByteArray RivienTavut(const QStringList& rivit) {
   QByteArray sisalto;
   for (const QString& r : rivit) {
     sisalto += cp1252::encode(r);
     sisalto += "\r\n";
   }
-  return KirjoitaTavut(polku, sisalto);
+  return sisalto;
+}
+
+QString KirjoitaRivit(const QString& polku, const QStringList& rivit) {
+  return KirjoitaTavut(polku, RivienTavut(rivit));
 }
 
 QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto) {

@@ -56,6 +56,12 @@ QString nLukuF(float x);
 // Lines of a text file as raw bytes (CR LF, LF or CR end a line); nullopt when
 // the file cannot be read.
 std::optional<QList<QByteArray>> LueRaakarivit(const QString& polku);
+// The whole file; nullopt when it cannot be read.
+std::optional<QByteArray> LueTavut(const QString& polku);
+// The lines of a file's content, split as LueRaakarivit splits them.
+QList<QByteArray> JaaRiveiksi(const QByteArray& kaikki);
+// The lines in Windows-1252, each followed by CR LF: a data file's content.
+QByteArray RivienTavut(const QStringList& rivit);
 
 // Writes the lines in Windows-1252, each followed by CR LF, through a
 // temporary file renamed into place. Returns an empty text on success, else

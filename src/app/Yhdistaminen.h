@@ -1,0 +1,47 @@
+#pragma once
+// Several programs on one folder: a save applies only what this program
+// changed since it last read or wrote a file over what the file holds now,
+// so that no program overwrites another's users, progress or settings.
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include "app/Asetukset.h"
+#include "app/Edistyminen.h"
+
+// The users in list order and their progress, as one program holds them or
+// one file gives them.
+struct Käyttäjätiedot {
+  QStringList nimet;
+  Edistyminen edistyminen;
+};
+
+// A file's content read into empty tables that keep the registries of
+// rekisterit, so that a text has the same number in both; a name new to them
+// is registered.
+Käyttäjätiedot LueRekistereillä(const QByteArray& tavut, const Edistyminen& rekisterit);
+
+struct Yhdistetyt {
+  Käyttäjätiedot tiedot;
+  // For each user of ours, its place in the result; -1 when another program
+  // deleted it and nothing of it changed here.
+  QList<int> omienPaikat;
+};
+
+// pohja: the file as this program last read or wrote it; omat: this
+// program's users now; levyllä: the file as it stands. pohja and levyllä must
+// share omat's registry numbers (LueRekistereillä); the result has levyllä's
+// registries.
+//
+// Users are followed by name and order: the file's order stays, users
+// deleted here leave with their progress, users added here come last (one
+// that another program added under the same name meanwhile is the same
+// learner and appears once). A progress record changed here replaces the
+// file's; any other comes from the file. A user deleted elsewhere stays gone
+// unless it practised here, which keeps it, last, with its progress.
+Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyttäjätiedot& omat,
+                                  const Käyttäjätiedot& levyllä);
+
+// Each setting changed here (omat differs from pohja) wins; the others come
+// from the file.
+Asetukset YhdistäAsetukset(const Asetukset& pohja, const Asetukset& omat, const Asetukset& levyllä);
