@@ -114,7 +114,9 @@ TEST_P(Yhdistaminen, MergesPerUserAndRecord) {
   // Every user of ours that stays is found where it went.
   ASSERT_EQ(y.omienPaikat.size(), omat.nimet.size());
   for (int o = 0; o < omat.nimet.size(); ++o) {
-    if (y.omienPaikat[o] >= 0) EXPECT_EQ(y.tiedot.nimet[y.omienPaikat[o]], omat.nimet[o]) << o;
+    if (y.omienPaikat[o] >= 0) {
+      EXPECT_EQ(y.tiedot.nimet[y.omienPaikat[o]], omat.nimet[o]) << o;
+    }
   }
 }
 
