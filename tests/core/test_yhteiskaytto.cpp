@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QSysInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <sys/wait.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Apu.h"
+#include "Hiljainen.h"
+#include "Pelivaleet.h"
+#include "app/Lukitus.h"
+#include "app/Yhteiskaytto.h"
+
+namespace {
+
+// Questions recorded and answered from a script (No when it runs out).
+struct Kysyjä : Hiljainen {
+  QStringList kysymykset;
+  std::deque<bool> vastaukset;
+  std::function<void()> kysyttäessä;
+  bool KysyKylläEi(const QString& k, int) override {
+    kysymykset << k;
+    if (kysyttäessä) kysyttäessä();
+    if (vastaukset.empty()) return false;
+    const bool v = vastaukset.front();
+    vastaukset.pop_front();
+    return v;
+  }
+};
+
+// One running program on the folder: its own state, read at its start.
+struct Ohjelma {
+  Kysyjä v;
+  Pelikello kello;
+  Arvonta satunnainen;
+  Sovellus app;
+  explicit Ohjelma(const QString& kansio) : app(QDir(kansio), v, kello, satunnainen) {
+    app.lukonOdotusMs = 20;
+    LueAsetukset(app);
+    LueKäyttäjät(app);
+    if (!app.Käyttäjät.isEmpty()) app.KäyttäjäNro = 0;
+  }
+  void lisää(const QString& nimi) {
+    app.Käyttäjät << nimi;
+    app.KäyttäjäNro = qint16(app.Käyttäjät.size() - 1);
+  }
+  void poista(int d) {
+    app.Käyttäjät.removeAt(d);
+    app.edistyminen.poistaKäyttäjä(d);
+    app.KäyttäjäNro = 0;
+  }
+  Harjoitustulos& harjoitus(int n) { return *app.edistyminen.harjoitus(app.KäyttäjäNro, n); }
+};
+
+class Yhteiskaytto : public ::testing::Test {
+protected:
+  QTemporaryDir tmp;
+  QString polku(const char* nimi) const { return QDir(tmp.path()).filePath(nimi); }
+  QByteArray käyttäjät() const { return lueTavut(polku("Kayttaja.Dat")); }
+  std::unique_ptr<Ohjelma> käynnistä() { return std::make_unique<Ohjelma>(tmp.path()); }
+};
+
+TEST_F(Yhteiskaytto, AloneTheFileIsWhatTheProgramHolds) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nHarjoitus 1= 2, 0, 10, 1, 0\r\nNimi=B\r\n");
+  auto a = käynnistä();
+  a->harjoitus(1) = {3, 0, 25, 1, 0};
+  a->harjoitus(4) = {0, 5, 10, 1, 0};  // never written, yet kept in memory
+  a->lisää("C");
+  const Tallennus t = TallennaKäyttäjät(a->app);
+  EXPECT_EQ(t.virhe, "");
+  EXPECT_FALSE(t.muuttui);
+  EXPECT_EQ(käyttäjät(), KäyttäjäTavut(a->app.edistyminen, a->app.Käyttäjät));
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nHarjoitus 1= 3, 0, 25, 1, 0\r\nNimi=B\r\nNimi=C\r\n");
+  EXPECT_EQ(a->app.edistyminen.harjoitus(0, 4)->RivinPituus, 5);
+  EXPECT_TRUE(a->v.kysymykset.isEmpty());
+  EXPECT_FALSE(QFile::exists(polku("Sormeri.lock")));
+}
+
+TEST_F(Yhteiskaytto, TwoProgramsEachAddAUser) {
+  auto a = käynnistä(), b = käynnistä();
+  a->lisää("Aino");
+  b->lisää("Eero");
+  EXPECT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  const Tallennus t = TallennaKäyttäjät(b->app);
+  EXPECT_EQ(t.virhe, "");
+  EXPECT_TRUE(t.muuttui);
+  EXPECT_EQ(käyttäjät(), "Nimi=Aino\r\nNimi=Eero\r\n");
+  EXPECT_EQ(b->app.Käyttäjät, QStringList({"Aino", "Eero"}));
+  EXPECT_EQ(b->app.KäyttäjäNro, 1);  // Eero, still current
+  // The first one sees the second's user when it looks again.
+  EXPECT_TRUE(PäivitäKäyttäjät(a->app));
+  EXPECT_EQ(a->app.Käyttäjät, QStringList({"Aino", "Eero"}));
+  EXPECT_EQ(a->app.KäyttäjäNro, 0);
+  EXPECT_FALSE(PäivitäKäyttäjät(a->app));
+}
+
+TEST_F(Yhteiskaytto, AFileChangedBetweenReadAndSave) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\nNimi=C\r\n");
+  auto a = käynnistä();
+  a->app.KäyttäjäNro = 2;
+  a->harjoitus(3) = {2, 0, 30, 4, 0};
+  // Meanwhile another program deleted A and practised with B.
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=B\r\nHarjoitus 1= 5, 0, 50, 0, 0\r\nNimi=C\r\n");
+  const Tallennus t = TallennaKäyttäjät(a->app);
+  EXPECT_TRUE(t.muuttui);
+  EXPECT_EQ(käyttäjät(), "Nimi=B\r\nHarjoitus 1= 5, 0, 50, 0, 0\r\nNimi=C\r\nHarjoitus 3= 2, 0, 30, 4, 0\r\n");
+  EXPECT_EQ(a->app.Käyttäjät, QStringList({"B", "C"}));
+  EXPECT_EQ(a->app.KäyttäjäNro, 1);  // C moved down with its progress
+  EXPECT_EQ(a->app.edistyminen.harjoitus(1, 3)->MerkkiLkm, 30);
+  EXPECT_EQ(a->app.edistyminen.harjoitus(0, 1)->MerkkiLkm, 50);
+}
+
+TEST_F(Yhteiskaytto, TheCurrentUserDeletedElsewhereGivesWayToTheFirst) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\n");
+  auto a = käynnistä();
+  a->app.KäyttäjäNro = 1;
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  EXPECT_TRUE(PäivitäKäyttäjät(a->app));
+  EXPECT_EQ(a->app.Käyttäjät, QStringList({"A"}));
+  EXPECT_EQ(a->app.KäyttäjäNro, 0);
+}
+
+TEST_F(Yhteiskaytto, ALookAgainKeepsWhatIsNotSavedYet) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\n");
+  auto a = käynnistä(), b = käynnistä();
+  a->lisää("Uusi");
+  a->poista(1);  // B, not saved yet
+  b->lisää("Toinen");
+  ASSERT_EQ(TallennaKäyttäjät(b->app).virhe, "");
+  EXPECT_TRUE(PäivitäKäyttäjät(a->app));
+  EXPECT_EQ(a->app.Käyttäjät, QStringList({"A", "Toinen", "Uusi"}));
+  ASSERT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=Toinen\r\nNimi=Uusi\r\n");
+}
+
+TEST_F(Yhteiskaytto, AFileThatHoldsNoUsersDeletesNobody) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\n");
+  struct Tapaus {
+    const char* nimi;
+    std::function<void()> tee;
+  } tapaukset[] = {
+      {"deleted", [&] { QFile::remove(polku("Kayttaja.Dat")); }},
+      {"emptied", [&] { kirjoitaTavut(polku("Kayttaja.Dat"), ""); }},
+      {"no names", [&] { kirjoitaTavut(polku("Kayttaja.Dat"), "Harjoitus 1= 1, 0, 1, 0, 0\r\n"); }},
+  };
+  for (const Tapaus& t : tapaukset) {
+    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\n");
+    auto a = käynnistä();
+    t.tee();
+    EXPECT_FALSE(PäivitäKäyttäjät(a->app)) << t.nimi;
+    EXPECT_EQ(a->app.Käyttäjät, QStringList({"A", "B"})) << t.nimi;
+    ASSERT_EQ(TallennaKäyttäjät(a->app).virhe, "") << t.nimi;
+    EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n") << t.nimi;
+  }
+}
+
+TEST_F(Yhteiskaytto, SettingsChangedInTwoPrograms) {
+  auto a = käynnistä(), b = käynnistä();
+  EXPECT_EQ(a->app.asetukset, Asetukset::oletukset());
+  Asetukset uudet = a->app.asetukset;
+  uudet.Merkkikoko = 14;
+  ASSERT_EQ(TallennaAsetukset(a->app, uudet).virhe, "");
+  EXPECT_EQ(lueTavut(polku("Paramet.Dat")), ParametriTavut(uudet));  // alone: as always
+  uudet = b->app.asetukset;
+  uudet.NäytetäänKäsKirjain = -1;
+  const Tallennus t = TallennaAsetukset(b->app, uudet);
+  ASSERT_EQ(t.virhe, "");
+  Asetukset molemmat = Asetukset::oletukset();
+  molemmat.Merkkikoko = 14;
+  molemmat.NäytetäänKäsKirjain = -1;
+  EXPECT_EQ(b->app.asetukset, molemmat);
+  EXPECT_EQ(LueParametrit(polku("Paramet.Dat")), molemmat);
+  EXPECT_TRUE(PäivitäAsetukset(a->app));
+  EXPECT_EQ(a->app.asetukset, molemmat);
+  EXPECT_FALSE(PäivitäAsetukset(a->app));
+}
+
+TEST_F(Yhteiskaytto, NothingIsFollowedUntilTheFileIsRead) {
+  // A program state that never read its files saves as it always did.
+  Kysyjä v;
+  Pelikello kello;
+  Arvonta satunnainen;
+  Sovellus app(QDir(tmp.path()), v, kello, satunnainen);
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=Muu\r\n");
+  app.Käyttäjät = {"Oma"};
+  EXPECT_FALSE(PäivitäKäyttäjät(app));
+  ASSERT_EQ(TallennaKäyttäjät(app).virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=Oma\r\n");
+}
+
+// The folder's lock held by another holder in this process, which Qt
+// cannot tell from another program: the pid is alive.
+TEST_F(Yhteiskaytto, AHeldLockIsWaitedForThenTheLearnerChooses) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  auto a = käynnistä();
+  a->lisää("B");
+  auto toinen = std::make_unique<QLockFile>(polku("Sormeri.lock"));
+  ASSERT_TRUE(toinen->tryLock(0));
+  // Yes waits once more; meanwhile the other's save ends.
+  a->v.vastaukset = {true};
+  a->v.kysyttäessä = [&] { toinen.reset(); };
+  ASSERT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  ASSERT_EQ(a->v.kysymykset.size(), 1);
+  const QString k = a->v.kysymykset[0];
+  EXPECT_TRUE(k.startsWith("Tiedostoa Kayttaja.Dat ei voi vielä tallentaa: toinen Sormeri-ohjelma "
+                           "tallentaa parhaillaan tähän kansioon (ohjelma "))
+      << k.toStdString();
+  EXPECT_TRUE(k.contains(QStringLiteral("prosessi %1, kone %2").arg(::getpid()).arg(QSysInfo::machineHostName())))
+      << k.toStdString();
+  EXPECT_TRUE(k.endsWith("Odotetaanko vielä? Jos vastaat Ei, tiedosto tallennetaan heti.")) << k.toStdString();
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n");
+}
+
+TEST_F(Yhteiskaytto, AHeldLockDoesNotStopTheSave) {
+  struct Tapaus {
+    const char* nimi;
+    std::function<Tallennus(Ohjelma&)> tallenna;
+    int kysymyksiä;
+    const char* tiedosto;
+    QByteArray sisältö;
+  } tapaukset[] = {
+      {"No saves at once", [](Ohjelma& o) { return TallennaKäyttäjät(o.app); }, 1, "Kayttaja.Dat",
+       "Nimi=A\r\nNimi=B\r\n"},
+      {"a session's end asks nothing", [](Ohjelma& o) { return TallennaKäyttäjät(o.app, false); }, 0,
+       "Kayttaja.Dat", "Nimi=A\r\nNimi=B\r\n"},
+      {"settings", [](Ohjelma& o) {
+         Asetukset a = o.app.asetukset;
+         a.Merkkikoko = 8;
+         return TallennaAsetukset(o.app, a);
+       }, 1, "Paramet.Dat", ParametriTavut([] { Asetukset a = Asetukset::oletukset(); a.Merkkikoko = 8; return a; }())},
+  };
+  for (const Tapaus& t : tapaukset) {
+    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+    auto a = käynnistä();
+    a->lisää("B");
+    QLockFile toinen(polku("Sormeri.lock"));
+    ASSERT_TRUE(toinen.tryLock(0));
+    EXPECT_EQ(t.tallenna(*a).virhe, "") << t.nimi;
+    EXPECT_EQ(a->v.kysymykset.size(), t.kysymyksiä) << t.nimi;
+    if (t.kysymyksiä) {
+      EXPECT_TRUE(a->v.kysymykset[0].startsWith(QStringLiteral("Tiedostoa ") + t.tiedosto)) << t.nimi;
+    }
+    EXPECT_EQ(lueTavut(polku(t.tiedosto)), t.sisältö) << t.nimi;
+    // A look again never waits for a held lock: the save's end brings it.
+    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=Muu\r\n");
+    EXPECT_FALSE(PäivitäKäyttäjät(a->app)) << t.nimi;
+  }
+}
+
+TEST_F(Yhteiskaytto, TheLockOfAKilledProgramIsTakenOver) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  const pid_t lapsi = ::fork();
+  ASSERT_GE(lapsi, 0);
+  if (lapsi == 0) {
+    // Killed while it holds the lock: it never removes the file.
+    QLockFile lukko(polku("Sormeri.lock"));
+    ::_exit(lukko.tryLock(0) ? 0 : 1);
+  }
+  int tila = 0;
+  ::waitpid(lapsi, &tila, 0);
+  ASSERT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0);
+  ASSERT_TRUE(QFile::exists(polku("Sormeri.lock")));
+  auto a = käynnistä();
+  a->app.lukonOdotusMs = 60000;  // a live holder would hold the test up
+  a->lisää("B");
+  EXPECT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  EXPECT_TRUE(a->v.kysymykset.isEmpty());
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n");
+  EXPECT_FALSE(QFile::exists(polku("Sormeri.lock")));
+}
+
+TEST_F(Yhteiskaytto, AFolderThatTakesNoLockNeitherWaitsNorAsks) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  ::chmod(QFile::encodeName(polku("Kayttaja.Dat")).constData(), 0666);
+  ::chmod(QFile::encodeName(tmp.path()).constData(), 0555);
+  // Root writes anywhere: the program runs in a child as nobody.
+  const pid_t lapsi = ::fork();
+  ASSERT_GE(lapsi, 0);
+  if (lapsi == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    if (Lukitus(QDir(tmp.path())).yritä(0) != Lukitus::Tila::EiVoida) ::_exit(4);
+    Ohjelma a(tmp.path());
+    a.app.lukonOdotusMs = 60000;
+    a.lisää("B");
+    TallennaKäyttäjät(a.app);
+    ::_exit(a.v.kysymykset.isEmpty() ? 0 : 5);
+  }
+  int tila = 0;
+  ::waitpid(lapsi, &tila, 0);
+  ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
+  EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "child status " << tila;
+}
+
+}  // namespace
