@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
@@ -42,6 +43,7 @@ void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
     ilmoitin->setEnabled(false);
     char c;
     [[maybe_unused]] auto n = ::read(signaaliPari[1], &c, 1);
+    ui.istuntoPäättyy = true;
     if (!ui.lopetetaan && ui.TallennaKäyttäjätiedot) ui.TallennaKäyttäjätiedot();
     ui.Lopeta();
   });
@@ -111,6 +113,7 @@ int main(int argc, char* argv[]) {
 
   Näppäimistö ikkuna(ui, OhjelmanKomennot(ui));
   QObject::connect(&sovellus, &QGuiApplication::commitDataRequest, &ikkuna, [&ui] {
+    const QScopedValueRollback eiKysymyksiä(ui.istuntoPäättyy, true);
     if (!ui.lopetetaan && ui.TallennaKäyttäjätiedot) ui.TallennaKäyttäjätiedot();
   });
   ikkuna.Käynnistä();

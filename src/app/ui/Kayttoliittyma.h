@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/Sovellus.h"
+#include "app/Yhteiskaytto.h"
 
 class OhjeForm;
 class QPrinter;
@@ -35,10 +36,7 @@ struct Käyttöliittymä {
   // Writes the progress when a drill closes, so that a crash or a power cut
   // loses at most the drill in progress. A failure is told to the learner.
   void TallennaEdistyminen() {
-    const QString syy = TallennaKäyttäjätiedot
-                            ? TallennaKäyttäjätiedot()
-                            : KirjoitaKäyttäjätiedot(app.polku(QString::fromLatin1(KayttajaTiedosto)),
-                                                     app.edistyminen, app.Käyttäjät);
+    const QString syy = TallennaKäyttäjätiedot ? TallennaKäyttäjätiedot() : TallennaKäyttäjät(app).virhe;
     if (!syy.isEmpty())
       app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
                                 QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
@@ -51,6 +49,10 @@ struct Käyttöliittymä {
   // The reaction statistics report in the report window, shown over parent;
   // returns when the window is closed. The reaction game ends with it.
   std::function<void(QWidget* parent)> Reaktionopeustilasto;
+
+  // The session is ending (logout, shutdown): the users are written without
+  // asking anything.
+  bool istuntoPäättyy = false;
 
   // Ends the program at once, without the main window's closing step.
   bool lopetetaan = false;

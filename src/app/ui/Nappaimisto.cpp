@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/Ohjeaiheet.h"
+#include "app/Yhteiskaytto.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Kuvake.h"
@@ -91,6 +94,16 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
 
   luoValikot();
   ui_.TallennaKäyttäjätiedot = [this] { return TallennaKäyttäjätiedot(); };
+
+  // A save elsewhere touches the folder several times (a temporary file, its
+  // rename, the lock): one look once it has settled.
+  vahdinViive_ = new QTimer(this);
+  vahdinViive_->setSingleShot(true);
+  vahdinViive_->setInterval(150);
+  connect(vahdinViive_, &QTimer::timeout, this, [this] { kansioMuuttui(); });
+  vahti_ = new QFileSystemWatcher(this);
+  connect(vahti_, &QFileSystemWatcher::directoryChanged, vahdinViive_, qOverload<>(&QTimer::start));
+  connect(vahti_, &QFileSystemWatcher::fileChanged, vahdinViive_, qOverload<>(&QTimer::start));
   adjustSize();
   setFixedSize(sizeHint());
   move(px(345), px(735));
@@ -162,10 +175,15 @@ void Näppäimistö::Käynnistä() {
   ui_.Ohje->OhjetietoPoisRuudusta();
   app.HelpTiedosto = QString::fromLatin1(Ohjekansio);
   app.satunnainen.siemenKellosta();
-  app.asetukset = LueParametrit(app.polku(QString::fromLatin1(ParametriTiedosto)));
+  LueAsetukset(app);
   app.KäyttäjäNro = -1;
-  LueKäyttäjätiedot(app.polku(QString::fromLatin1(KayttajaTiedosto)), app.edistyminen, app.Käyttäjät);
+  LueKäyttäjät(app);
   Käyttäjälista->addItems(app.Käyttäjät);
+  // The folder itself, for saves by rename, and the two files, for saves in
+  // place where the folder takes no new files.
+  vahti_->addPath(app.kansio.absolutePath());
+  for (const char* f : {KayttajaTiedosto, ParametriTiedosto})
+    if (QFile::exists(app.polku(QString::fromLatin1(f)))) vahti_->addPath(app.polku(QString::fromLatin1(f)));
   // Start-up cannot go on without a user: a cancelled prompt comes back.
   while (Käyttäjälista->count() == 0 && !ui_.lopetetaan) LisääKäyttäjä_Click();
   if (ui_.lopetetaan) return;
@@ -236,6 +254,8 @@ void Näppäimistö::PoistaKäyttäjä_Click() {
 }
 
 void Näppäimistö::AvaaParametrit() {
+  // The window shows what the file holds now.
+  PäivitäTiedostoista();
   ParametriForm lomake(ui_, this);
   lomake.exec();
 }
@@ -243,15 +263,49 @@ void Näppäimistö::AvaaParametrit() {
 QString Näppäimistö::TallennaKäyttäjätiedot() {
   Sovellus& app = ui_.app;
   app.vuorovaikutus.TiimalasiPäälle();
-  const QString syy = KirjoitaKäyttäjätiedot(app.polku(QString::fromLatin1(KayttajaTiedosto)),
-                                             app.edistyminen, app.Käyttäjät);
+  // At a session's end nobody is there to answer a question.
+  const Tallennus t = TallennaKäyttäjät(app, !ui_.istuntoPäättyy);
   app.vuorovaikutus.TiimalasiPois();
-  return syy;
+  if (t.muuttui) näytäKäyttäjät();
+  return t.virhe;
+}
+
+void Näppäimistö::PäivitäTiedostoista() {
+  if (ui_.lopetetaan || suljettu_) return;
+  // The keyboard picture is built anew with the new settings.
+  if (PäivitäAsetukset(ui_.app)) ui_.PoistaNäppäimistö();
+  if (PäivitäKäyttäjät(ui_.app)) näytäKäyttäjät();
+}
+
+void Näppäimistö::näytäKäyttäjät() {
+  const Sovellus& app = ui_.app;
+  {
+    const QSignalBlocker esto(Käyttäjälista);
+    Käyttäjälista->clear();
+    Käyttäjälista->addItems(app.Käyttäjät);
+  }
+  if (app.KäyttäjäNro >= 0) valitse(app.KäyttäjäNro);
+}
+
+void Näppäimistö::kansioMuuttui() {
+  // A file replaced by a rename is no longer watched: watch the new one.
+  for (const char* f : {KayttajaTiedosto, ParametriTiedosto}) {
+    const QString polku = ui_.app.polku(QString::fromLatin1(f));
+    if (QFile::exists(polku) && !vahti_->files().contains(polku)) vahti_->addPath(polku);
+  }
+  // Not under a drill or a list that holds user and text numbers: the
+  // activation after it looks again.
+  if (QApplication::activeModalWidget() || !isVisible()) return;
+  PäivitäTiedostoista();
 }
 
 void Näppäimistö::changeEvent(QEvent* e) {
-  // Back from a window: no tip of that window stays on the screen.
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && ui_.Ohje) ui_.Ohje->OhjetietoPoisRuudusta();
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // Back from a window: no tip of that window stays on the screen, and
+    // what another program saved meanwhile shows.
+    if (ui_.Ohje) ui_.Ohje->OhjetietoPoisRuudusta();
+    if (!QApplication::activeModalWidget()) PäivitäTiedostoista();
+  }
   QMainWindow::changeEvent(e);
 }
 

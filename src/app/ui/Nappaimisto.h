@@ -13,6 +13,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QAction;
+class QFileSystemWatcher;
+class QTimer;
 
 class Näppäimistö : public QMainWindow {
 public:
@@ -27,6 +29,9 @@ public:
   void AvaaParametrit();
   // Writes Kayttaja.Dat; returns an empty text or the reason of a failure.
   QString TallennaKäyttäjätiedot();
+  // Takes in what another program on the folder saved: the user list and the
+  // settings shown anew.
+  void PäivitäTiedostoista();
 
   QListWidget* Käyttäjälista;
   QPushButton* LisääKäyttäjä;
@@ -50,8 +55,14 @@ private:
   void valitse(int rivi);
   void Käyttäjälista_Click();
   void lopeta();
+  void näytäKäyttäjät();
+  void kansioMuuttui();
 
   Käyttöliittymä& ui_;
   Komennot komennot_;
   bool suljettu_ = false;
+  // Another program's saves show at once while this window is idle, and at
+  // the latest when it is activated again.
+  QFileSystemWatcher* vahti_ = nullptr;
+  QTimer* vahdinViive_ = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include "app/Ohjeaiheet.h"
 #include "app/Paivitys.h"
+#include "app/Yhteiskaytto.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/OhjeForm.h"
@@ -151,7 +152,7 @@ void ParametriForm::lataa() {
 void ParametriForm::TallennaParametrit() {
   Sovellus& app = ui_.app;
   app.vuorovaikutus.TiimalasiPäälle();
-  Asetukset& a = app.asetukset;
+  Asetukset a = app.asetukset;
   auto tosi = [](QCheckBox* c) { return qint16(c->isChecked() ? -1 : 0); };
   a.NäppäimistöNäkyvillä = tosi(NäppäimistöNäkyvilläCheckBox);
   a.NäppäimistössäNäppäinrajat = tosi(NäppäimistössäNäppäinrajatCheckBox);
@@ -166,7 +167,9 @@ void ParametriForm::TallennaParametrit() {
     if (TekstiharjRivimääräOptionButton[i]->isChecked())
       a.RivimääräRuudussaTeksteissä = qint16(kTekstirivit[i]);
   }
-  const QString syy = ::TallennaParametrit(a, app.polku(QString::fromLatin1(ParametriTiedosto)));
+  // The settings changed here win; the others come from the file as another
+  // program may have saved it meanwhile.
+  const QString syy = TallennaAsetukset(app, a).virhe;
   app.vuorovaikutus.TiimalasiPois();
   if (!syy.isEmpty())
     app.vuorovaikutus.Varoita(QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon ") +
