@@ -27,9 +27,10 @@ trap e2e_cleanup EXIT
 
 # e2e_display: starts Xvfb on a free display with the Finnish layout and a
 # window manager, which decides stacking and focus as on every desktop.
+# E2E_DISPLAYS ("first last") keeps a run to its own display numbers.
 e2e_display() {
   local n
-  for n in $(seq 91 140); do
+  for n in $(seq ${E2E_DISPLAYS:-91 140}); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
       Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
       E2E_XVFB=$!
@@ -78,6 +79,21 @@ e2e_window() {
   done
   [ -n "$id" ] || e2e_fail "window '$1' did not appear"
   xdotool windowfocus --sync "$id" 2>/dev/null || true
+  sleep 0.2
+  echo "$id"
+}
+
+# e2e_window_of PID NAME: e2e_window for the window of one of several
+# programs running at once.
+e2e_window_of() {
+  local id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | tail -1 || true)
+    [ -n "$id" ] && break
+    sleep 0.05
+  done
+  [ -n "$id" ] || e2e_fail "window '$2' of process $1 did not appear"
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null || true
   sleep 0.2
   echo "$id"
 }
