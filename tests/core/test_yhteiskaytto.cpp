@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <sys/wait.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -294,6 +296,30 @@ TEST_F(Yhteiskaytto, AFolderThatTakesNoLockNeitherWaitsNorAsks) {
   ::waitpid(lapsi, &tila, 0);
   ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
   EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "child status " << tila;
+}
+
+TEST_F(Yhteiskaytto, ADiskThatTakesNoMoreNeitherWaitsNorAsks) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  // Like a full disk, a file-size limit lets no byte be written: not the
+  // lock's, not the file's.
+  const pid_t lapsi = ::fork();
+  ASSERT_GE(lapsi, 0);
+  if (lapsi == 0) {
+    Ohjelma a(tmp.path());
+    a.app.lukonOdotusMs = 60000;
+    a.lisää("B");
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit raja{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &raja) != 0) ::_exit(3);
+    if (Lukitus(QDir(tmp.path())).yritä(0) != Lukitus::Tila::EiVoida) ::_exit(4);
+    const Tallennus t = TallennaKäyttäjät(a.app);
+    ::_exit(t.virhe.isEmpty() ? 5 : !a.v.kysymykset.isEmpty() ? 6 : 0);
+  }
+  int tila = 0;
+  ::waitpid(lapsi, &tila, 0);
+  EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "child status " << tila;
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\n");
+  EXPECT_FALSE(QFile::exists(polku("Sormeri.lock")));
 }
 
 }  // namespace
