@@ -137,16 +137,23 @@ TEST(Yhteiskansio, SettingsOkKeepsWhatAnotherProgramSaved) {
   EXPECT_EQ(k.app->asetukset, odotettu);
 }
 
-TEST(Yhteiskansio, ClosingAsksWhenAnotherProgramKeepsTheFolderLocked) {
-  Kansio k("Nimi=A\r\n");
-  QLockFile toinen(k.polku("Sormeri.lock"));
-  ASSERT_TRUE(toinen.tryLock(0));
-  k.v.vastaukset = {QString("B")};
-  k.ikkuna->LisääKäyttäjä->click();
-  k.v.tapahtumat.clear();
-  k.ikkuna->close();
-  ASSERT_EQ(k.v.tapahtumat.size(), 1);
-  EXPECT_TRUE(k.v.tapahtumat[0].startsWith("Kysy: Tiedostoa Kayttaja.Dat ei voi vielä tallentaa"));
-  EXPECT_EQ(lue(k.polku("Kayttaja.Dat")), "Nimi=A\r\nNimi=B\r\n");
-  EXPECT_EQ(k.lopetukset, 1);
+TEST(Yhteiskansio, ClosingAsksWhenAnotherProgramKeepsTheFolderLockedASessionsEndDoesNot) {
+  for (const bool istunnonLoppu : {false, true}) {
+    Kansio k("Nimi=A\r\n");
+    QLockFile toinen(k.polku("Sormeri.lock"));
+    ASSERT_TRUE(toinen.tryLock(0));
+    k.v.vastaukset = {QString("B")};
+    k.ikkuna->LisääKäyttäjä->click();
+    k.v.tapahtumat.clear();
+    k.ui->istuntoPäättyy = istunnonLoppu;
+    k.ikkuna->close();
+    if (istunnonLoppu) {
+      EXPECT_EQ(k.v.tapahtumat, QStringList());
+    } else {
+      ASSERT_EQ(k.v.tapahtumat.size(), 1);
+      EXPECT_TRUE(k.v.tapahtumat[0].startsWith("Kysy: Tiedostoa Kayttaja.Dat ei voi vielä tallentaa"));
+    }
+    EXPECT_EQ(lue(k.polku("Kayttaja.Dat")), "Nimi=A\r\nNimi=B\r\n") << istunnonLoppu;
+    EXPECT_EQ(k.lopetukset, 1);
+  }
 }
