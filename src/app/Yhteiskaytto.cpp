@@ -51,17 +51,16 @@ bool yhdistä(Sovellus& app, const QByteArray& levyllä) {
 
 }  // namespace
 
+// Reads take no lock: a save replaces the file by a rename, so a reader sees
+// the old file or the new one whole.
+
 void LueAsetukset(Sovellus& app) {
-  Lukitus lukko(app.kansio);
-  lukitse(lukko, app, false, ParametriTiedosto);
   const auto tavut = LueTavut(parametripolku(app));
   app.asetukset = ParametritTavuista(tavut);
   app.parametritiedosto = {true, tavut};
 }
 
 void LueKäyttäjät(Sovellus& app) {
-  Lukitus lukko(app.kansio);
-  lukitse(lukko, app, false, KayttajaTiedosto);
   const auto tavut = LueTavut(käyttäjäpolku(app));
   if (tavut) LueKäyttäjätavut(*tavut, app.edistyminen, app.Käyttäjät);
   app.käyttäjätiedosto = {true, tavut};
@@ -119,14 +118,10 @@ Tallennus TallennaAsetukset(Sovellus& app, const Asetukset& uudet, bool kysy) {
 
 namespace {
 
-// The file as it now stands when it differs from what this program last saw
-// and no other program is saving it; nullopt otherwise.
-std::optional<QByteArray> muuttunut(Sovellus& app, const QString& polku, const Tiedostotila& tila) {
+// The file as it now stands when it differs from what this program last
+// read or wrote; nullopt otherwise.
+std::optional<QByteArray> muuttunut(const Sovellus& app, const QString& polku, const Tiedostotila& tila) {
   if (!tila.seurataan || app.tallennetaan) return std::nullopt;
-  if (LueTavut(polku) == tila.tavut) return std::nullopt;
-  // Read again under the lock: a file written in place may be half-way.
-  Lukitus lukko(app.kansio);
-  if (lukko.yritä(0) == Lukitus::Tila::Varattu) return std::nullopt;
   auto levyllä = LueTavut(polku);
   if (levyllä == tila.tavut) return std::nullopt;
   return levyllä;

@@ -26,7 +26,6 @@ Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy = true);
 Tallennus TallennaAsetukset(Sovellus& app, const Asetukset& uudet, bool kysy = true);
 
 // Take in what another program saved since this one last read or wrote the
-// file; true when something shown changed. Never waits: while another program
-// is saving, the next call does it.
+// file; true when something shown changed. Never waits for the lock.
 bool PäivitäKäyttäjät(Sovellus& app);
 bool PäivitäAsetukset(Sovellus& app);

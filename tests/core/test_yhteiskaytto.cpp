@@ -248,9 +248,6 @@ TEST_F(Yhteiskaytto, AHeldLockDoesNotStopTheSave) {
       EXPECT_TRUE(a->v.kysymykset[0].startsWith(QStringLiteral("Tiedostoa ") + t.tiedosto)) << t.nimi;
     }
     EXPECT_EQ(lueTavut(polku(t.tiedosto)), t.sisältö) << t.nimi;
-    // A look again never waits for a held lock: the save's end brings it.
-    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=Muu\r\n");
-    EXPECT_FALSE(PäivitäKäyttäjät(a->app)) << t.nimi;
   }
 }
 
