@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "app/Yleiset.h"
+
 namespace {
 
 // A progress record by its table (0 lessons, 1 texts, 2 speed tests) and its
@@ -39,13 +41,6 @@ Tietueet tietueet(const Edistyminen& e, int u) {
   return t;
 }
 
-QList<Käyttäjä> käyttäjät(const Käyttäjätiedot& k) {
-  QList<Käyttäjä> tulos;
-  tulos.reserve(k.nimet.size());
-  for (int u = 0; u < k.nimet.size(); ++u) tulos.append({k.nimet[u], tietueet(k.edistyminen, u)});
-  return tulos;
-}
-
 // The tables of user u from the records; a user past the tables' eleven has
 // no place for them.
 void aseta(Edistyminen& e, int u, const Tietueet& t) {
@@ -59,10 +54,57 @@ void aseta(Edistyminen& e, int u, const Tietueet& t) {
   }
 }
 
-void tyhjennäTaulut(Edistyminen& e) {
-  e.HarjoitusTulokset = {};
-  e.TekstiTulokset = {};
-  e.NopeustestiTulokset = {};
+// Empty tables with the names of e's registries under the same numbers.
+Edistyminen rekisterit(const Edistyminen& e) {
+  Edistyminen r;
+  for (int k = 1; k <= e.TekstiNimiLkm; ++k) TekstiharjoitusIndeksi(r, e.TekstiNimet[k]);
+  for (int k = 1; k <= e.NopeustestiNimiLkm; ++k) NopeustestiIndeksi(r, e.NopeustestiNimet[k]);
+  return r;
+}
+
+QStringList nimirivi(const QString& nimi) { return {QStringLiteral("Nimi=") + nimi}; }
+
+// A user's records from its progress lines, read as the file's would be.
+Tietueet luetut(const Edistyminen& rekisteri, const QStringList& rivit, const QString& nimi) {
+  Edistyminen apu = rekisteri;
+  QStringList nimet;
+  LueKäyttäjätavut(RivienTavut(nimirivi(nimi) + rivit), apu, nimet);
+  return tietueet(apu, 0);
+}
+
+// A user's progress lines, written as the file's would be.
+QStringList kirjoitetut(const Edistyminen& rekisteri, const Tietueet& t, const QString& nimi) {
+  Edistyminen apu = rekisteri;
+  aseta(apu, 0, t);
+  return KäyttäjäRivit(apu, {nimi}).mid(1);
+}
+
+QList<Käyttäjä> käyttäjät(const Käyttäjätiedot& k) {
+  QList<Käyttäjä> tulos;
+  tulos.reserve(k.nimet.size());
+  for (int u = 0; u < k.nimet.size() && u < Edistyminen::Käyttäjiä; ++u)
+    tulos.append({k.nimet[u], tietueet(k.edistyminen, u)});
+  if (k.nimet.size() <= Edistyminen::Käyttäjiä) return tulos;
+  // Past the tables' eleven, what is kept of a user is its lines in the
+  // file: read them back into records.
+  const Edistyminen rekisteri = rekisterit(k.edistyminen);
+  const QStringList rivit = KäyttäjäRivit(k.edistyminen, k.nimet);
+  int u = -1;
+  QStringList omat;
+  auto valmis = [&] {
+    if (u >= Edistyminen::Käyttäjiä) tulos.append({k.nimet[u], luetut(rekisteri, omat, k.nimet[u])});
+    omat.clear();
+  };
+  for (const QString& r : rivit) {
+    if (r.startsWith(u"Nimi=")) {
+      valmis();
+      ++u;
+    } else if (u >= Edistyminen::Käyttäjiä) {
+      omat << r;
+    }
+  }
+  valmis();
+  return tulos;
 }
 
 // How many records two users hold alike: which of two users of one name a
@@ -157,9 +199,8 @@ void sovella(Tietueet& kohde, const Tietueet& omat, const std::vector<Avain>& av
 
 }  // namespace
 
-Käyttäjätiedot LueRekistereillä(const QByteArray& tavut, const Edistyminen& rekisterit) {
-  Käyttäjätiedot t{{}, rekisterit};
-  tyhjennäTaulut(t.edistyminen);
+Käyttäjätiedot LueRekistereillä(const QByteArray& tavut, const Edistyminen& rekisteri) {
+  Käyttäjätiedot t{{}, rekisterit(rekisteri)};
   LueKäyttäjätavut(tavut, t.edistyminen, t.nimet);
   return t;
 }
@@ -230,12 +271,22 @@ Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyt
     }
   }
 
-  Yhdistetyt y{{{}, levyllä.edistyminen}, paikat};
-  tyhjennäTaulut(y.tiedot.edistyminen);
-  for (int r = 0; r < tulos.size(); ++r) {
-    y.tiedot.nimet.append(tulos[r].nimi);
-    aseta(y.tiedot.edistyminen, r, tulos[r].tietueet);
+  Yhdistetyt y{{{}, rekisterit(levyllä.edistyminen)}, paikat};
+  for (const Käyttäjä& k : tulos) y.tiedot.nimet.append(k.nimi);
+  if (tulos.size() > Edistyminen::Käyttäjiä) {
+    // Users past the tables' eleven keep their records as lines, the way
+    // reading the file keeps them.
+    const Edistyminen rekisteri = y.tiedot.edistyminen;
+    QStringList rivit;
+    for (int r = 0; r < tulos.size(); ++r) {
+      rivit << nimirivi(tulos[r].nimi);
+      if (r >= Edistyminen::Käyttäjiä) rivit << kirjoitetut(rekisteri, tulos[r].tietueet, tulos[r].nimi);
+    }
+    QStringList luetutNimet;
+    LueKäyttäjätavut(RivienTavut(rivit), y.tiedot.edistyminen, luetutNimet);
   }
+  for (int r = 0; r < tulos.size() && r < Edistyminen::Käyttäjiä; ++r)
+    aseta(y.tiedot.edistyminen, r, tulos[r].tietueet);
   return y;
 }
 
