@@ -5,7 +5,10 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
 printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
 rm -f "$E2E_DIR/Paramet.Dat"  # the defaults: a refused key beeps
-ldconfig -p | grep -q 'libcanberra\.so\.0 ' || e2e_fail "libcanberra0 is not installed"
+# The linker's cache is rewritten while packages install: look again a moment.
+installed() { ldconfig -p | grep -q 'libcanberra\.so\.0 '; }
+for _ in $(seq 50); do installed && break; sleep 0.1; done
+installed || e2e_fail "libcanberra0 is not installed"
 
 ladattu() { grep -q 'libcanberra\.so' "/proc/$E2E_PID/maps"; }
 
