@@ -21,6 +21,7 @@
 #include "app/ui/Kayttoliittyma.h"
 #include "app/ui/Komennot.h"
 #include "app/ui/Kuvat.h"
+#include "app/ui/Lopetus.h"
 #include "app/ui/Nappaimisto.h"
 #include "app/ui/QtVuorovaikutus.h"
 #include "app/ui/Saavutettavuus.h"
@@ -35,17 +36,18 @@ void signaaliin(int) {
   [[maybe_unused]] auto n = ::write(signaaliPari[0], &c, 1);
 }
 
-// A logout or shutdown (SIGTERM, SIGHUP) saves the users before the end.
+// A logout or shutdown (SIGTERM, SIGHUP) stores the open drill as closing it
+// would and saves the users before the end.
 void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signaaliPari) != 0) return;
+  // Past a file-size limit a write must fail and be told, not kill us.
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signaaliPari) != 0) return;
   auto* ilmoitin = new QSocketNotifier(signaaliPari[1], QSocketNotifier::Read, qApp);
   QObject::connect(ilmoitin, &QSocketNotifier::activated, qApp, [&ui, ilmoitin] {
     ilmoitin->setEnabled(false);
     char c;
     [[maybe_unused]] auto n = ::read(signaaliPari[1], &c, 1);
-    ui.istuntoPäättyy = true;
-    if (!ui.lopetetaan && ui.TallennaKäyttäjätiedot) ui.TallennaKäyttäjätiedot();
-    ui.Lopeta();
+    LopetaIstunto(ui);
   });
   struct sigaction sa = {};
   sa.sa_handler = signaaliin;

@@ -1,6 +1,7 @@
 #include "app/Asetukset.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 #include "app/Yleiset.h"
@@ -10,7 +11,16 @@ namespace {
 struct Avain {
   const char16_t* nimi;
   qint16 Asetukset::*arvo;  // null for Merkkikoko
+  int pienin = 0, suurin = 0;  // a row count's range; 0, 0 for the Booleans
 };
+
+// What the settings window offers. A file may hold anything: a font of
+// 1e44 points overflows, 5000 points fills the screen, 0.001 cannot be read.
+constexpr double kPieninKoko = 8, kSuurinKoko = 14;
+
+// 0 (or less) keeps its meaning, "the drill's own"; any other size comes
+// within the offered range.
+double rajaaKoko(double koko) { return koko <= 0 ? 0 : std::clamp(koko, kPieninKoko, kSuurinKoko); }
 
 const Avain kAvaimet[] = {
     {u"NäpHarjKirjoitusvirheestäMerkkiääni", &Asetukset::NäpHarjKirjoitusvirheestäMerkkiääni},
@@ -19,8 +29,8 @@ const Avain kAvaimet[] = {
     {u"NäytetäänKäsKirjain", &Asetukset::NäytetäänKäsKirjain},
     {u"RivinLopetusVälilyönnillä", &Asetukset::RivinLopetusVälilyönnillä},
     {u"Merkkikoko", nullptr},
-    {u"RivimääräRuudussa", &Asetukset::RivimääräRuudussa},
-    {u"RivimääräRuudussaTeksteissä", &Asetukset::RivimääräRuudussaTeksteissä},
+    {u"RivimääräRuudussa", &Asetukset::RivimääräRuudussa, 3, 6},
+    {u"RivimääräRuudussaTeksteissä", &Asetukset::RivimääräRuudussaTeksteissä, 6, 10},
     {u"TekstiKirjoitusKorjausnäppäin", &Asetukset::TekstiKirjoitusKorjausnäppäin},
     {u"NopeustestissaKuluvaAika", &Asetukset::NopeustestissaKuluvaAika},
 };
@@ -47,7 +57,7 @@ Asetukset LueParametrit(const QString& polku) { return ParametritTavuista(LueTav
 Asetukset ParametritTavuista(const std::optional<QByteArray>& tavut) {
   if (!tavut) return Asetukset::oletukset();
   Asetukset a;
-  for (const QByteArray& raaka : JaaRiveiksi(*tavut)) {
+  JaaRiveiksi(*tavut, [&a](QByteArrayView raaka) {
     QString arvo = Trimmaa(MuunnaMerkit(raaka));
     QString avain;
     ErotaAlku(avain, arvo, QStringLiteral("="));
@@ -55,16 +65,20 @@ Asetukset ParametritTavuista(const std::optional<QByteArray>& tavut) {
       if (avain != QString::fromUtf16(k.nimi)) continue;
       const double luku = LuvunAlku(arvo);
       if (!k.arvo) {
-        a.Merkkikoko = static_cast<float>(luku);
+        a.Merkkikoko = static_cast<float>(rajaaKoko(luku));
       } else {
-        const double r = PyoristaParilliseen(luku);
+        double r = PyoristaParilliseen(luku);
         // A value too large for 16 bits leaves the setting as it was.
-        if (r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max())
-          a.*(k.arvo) = static_cast<qint16>(r);
+        if (!(r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max())) break;
+        // A row count of 0 or less means the drill's default; any other
+        // comes within what the settings window offers.
+        if (k.suurin) r = r <= 0 ? 0 : std::clamp(r, double(k.pienin), double(k.suurin));
+        a.*(k.arvo) = static_cast<qint16>(r);
       }
       break;
     }
-  }
+    return true;
+  });
   return a;
 }
 

@@ -21,7 +21,7 @@ int byteFor(char16_t c) {
 
 }  // namespace
 
-QString decode(const QByteArray& bytes) {
+QString decode(QByteArrayView bytes) {
   QString out;
   out.resize(bytes.size());
   QChar* d = out.data();

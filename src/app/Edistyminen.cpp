@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/Cp1252.h"
 #include "app/Yleiset.h"
 
 namespace {
@@ -16,13 +17,13 @@ auto* haeTaulusta(Taulu& t, int käyttäjä, int nro) {
 }
 
 qint16 indeksi(std::array<QString, Edistyminen::Rekisterinkoko + 1>& nimet, qint16& lkm,
-               const QString& nimi) {
+               QHash<QString, qint16>& haku, const QString& nimi) {
   const QString iso = nimi.toUpper();
-  for (int k = 1; k <= lkm; ++k)
-    if (nimet[k].toUpper() == iso) return qint16(k);
-  if (lkm >= Edistyminen::Rekisterinkoko) return -1;
+  if (const auto it = haku.constFind(iso); it != haku.constEnd()) return *it;
+  if (lkm >= Edistyminen::Rekisterinkoko || !NimiVoidaanTallentaa(nimi)) return -1;
   ++lkm;
   nimet[lkm] = nimi;
+  haku.insert(iso, lkm);
   return lkm;
 }
 
@@ -62,6 +63,8 @@ Harjoitustulos tulokseksi(const std::array<qint32, 5>& a) {
   return {a[0], a[1], a[2], a[3], a[4]};
 }
 
+bool lueEdistymisrivi(Edistyminen& e, int u, const QString& rivi);
+
 QString arvot(const Harjoitustulos& t) {
   return nLuku(t.RiviNro) + u',' + nLuku(t.RivinPituus) + u',' + nLuku(t.MerkkiLkm) + u',' +
          nLuku(t.VirheLkm) + u',' + nLuku(t.Valmis);
@@ -83,7 +86,11 @@ const Nopeustulos* Edistyminen::nopeustesti(int k, int n) const {
 }
 
 void Edistyminen::poistaKäyttäjä(int d) {
-  if (d < 0 || d >= Käyttäjiä) return;
+  if (d >= Käyttäjiä) {
+    if (d - Käyttäjiä < Ylimääräiset.size()) Ylimääräiset.removeAt(d - Käyttäjiä);
+    return;
+  }
+  if (d < 0) return;
   for (int u = d; u < Käyttäjiä - 1; ++u) {
     HarjoitusTulokset[u] = HarjoitusTulokset[u + 1];
     TekstiTulokset[u] = TekstiTulokset[u + 1];
@@ -92,60 +99,102 @@ void Edistyminen::poistaKäyttäjä(int d) {
   HarjoitusTulokset[Käyttäjiä - 1] = {};
   TekstiTulokset[Käyttäjiä - 1] = {};
   NopeustestiTulokset[Käyttäjiä - 1] = {};
+  if (!Ylimääräiset.isEmpty())
+    for (const QString& rivi : Ylimääräiset.takeFirst()) lueEdistymisrivi(*this, Käyttäjiä - 1, rivi);
+}
+
+bool NimiVoidaanTallentaa(const QString& nimi) {
+  return cp1252::encodable(nimi) && !nimi.contains(u'\r') && !nimi.contains(u'\n');
+}
+
+QStringList TallentumattomatMerkit(const QString& nimi) {
+  QStringList merkit;
+  for (qsizetype i = 0; i < nimi.size(); ++i) {
+    // A letter outside the Basic Multilingual Plane is two code units.
+    const qsizetype n = nimi[i].isHighSurrogate() && i + 1 < nimi.size() ? 2 : 1;
+    const QString merkki = nimi.sliced(i, n);
+    i += n - 1;
+    const QString näkyvä = merkki == u"\r" || merkki == u"\n" ? QStringLiteral("rivinvaihto") : merkki;
+    if (!NimiVoidaanTallentaa(merkki) && !merkit.contains(näkyvä)) merkit << näkyvä;
+  }
+  return merkit;
 }
 
 qint16 TekstiharjoitusIndeksi(Edistyminen& e, const QString& nimi) {
-  return indeksi(e.TekstiNimet, e.TekstiNimiLkm, nimi);
+  return indeksi(e.TekstiNimet, e.TekstiNimiLkm, e.TekstiHaku, nimi);
 }
 
 qint16 NopeustestiIndeksi(Edistyminen& e, const QString& nimi) {
-  return indeksi(e.NopeustestiNimet, e.NopeustestiNimiLkm, nimi);
+  return indeksi(e.NopeustestiNimet, e.NopeustestiNimiLkm, e.NopeustestiHaku, nimi);
 }
 
+namespace {
+
+// A progress line of user u into the tables; values without a place are
+// dropped, names registered all the same. False when the line is of no
+// progress kind.
+bool lueEdistymisrivi(Edistyminen& e, int u, const QString& rivi) {
+  const bool teksti = rivi.startsWith(u"Tekstiharjoitus");
+  const bool harjoitus = !teksti && rivi.startsWith(u"Harjoitus");
+  const bool nopeus = !teksti && !harjoitus && rivi.startsWith(u"Nopeustesti");
+  if (!teksti && !harjoitus && !nopeus) return false;
+  // Every progress line is a head, "=", and the values.
+  QString loput = rivi, pää;
+  ErotaAlku(pää, loput, QStringLiteral("="));
+  if (teksti) {
+    const QString nimi = nimiPäästä(pää);
+    if (nimi.isEmpty()) return true;
+    // The name is registered even when its values have no place.
+    const qint16 nro = TekstiharjoitusIndeksi(e, nimi);
+    if (auto* t = e.teksti(u, nro)) *t = tulokseksi(kentat(loput, 5));
+  } else if (harjoitus) {
+    const double nro = PyoristaParilliseen(LuvunAlku(rivi.mid(9)));
+    if (nro >= 0 && nro < Edistyminen::Harjoituksia)
+      if (auto* t = e.harjoitus(u, int(nro))) *t = tulokseksi(kentat(loput, 5));
+  } else {
+    const QString nimi = nimiPäästä(pää);
+    if (nimi.isEmpty()) return true;
+    const qint16 nro = NopeustestiIndeksi(e, nimi);
+    if (auto* t = e.nopeustesti(u, nro)) {
+      const auto a = kentat(loput, 2);
+      *t = {a[0], a[1]};
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void LueKäyttäjätiedot(const QString& polku, Edistyminen& e, QStringList& käyttäjät) {
+  // A file that cannot be opened or that breaks off half-way reads as nothing.
   if (const auto tavut = LueTavut(polku)) LueKäyttäjätavut(*tavut, e, käyttäjät);
 }
 
 void LueKäyttäjätavut(const QByteArray& tavut, Edistyminen& e, QStringList& käyttäjät) {
   int u = -1;
-  for (const QByteArray& raaka : JaaRiveiksi(tavut)) {
+  JaaRiveiksi(tavut, [&](QByteArrayView raaka) {
     const QString rivi = MuunnaMerkit(raaka);
     if (rivi.startsWith(u"Nimi=")) {
       ++u;
       käyttäjät.append(Trimmaa(rivi.mid(5)));
-      continue;
+      if (u >= Edistyminen::Käyttäjiä) e.Ylimääräiset.append(QStringList());
+      return true;
     }
-    // Every progress line is a head, "=", and the values.
-    QString loput = rivi, pää;
-    ErotaAlku(pää, loput, QStringLiteral("="));
-    if (rivi.startsWith(u"Tekstiharjoitus")) {
-      const QString nimi = nimiPäästä(pää);
-      if (nimi.isEmpty()) continue;
-      // The name is registered even when its values have no place.
-      const qint16 nro = TekstiharjoitusIndeksi(e, nimi);
-      if (auto* t = e.teksti(u, nro)) *t = tulokseksi(kentat(loput, 5));
-    } else if (rivi.startsWith(u"Harjoitus")) {
-      const double nro = PyoristaParilliseen(LuvunAlku(rivi.mid(9)));
-      if (nro >= 0 && nro < Edistyminen::Harjoituksia)
-        if (auto* t = e.harjoitus(u, int(nro))) *t = tulokseksi(kentat(loput, 5));
-    } else if (rivi.startsWith(u"Nopeustesti")) {
-      const QString nimi = nimiPäästä(pää);
-      if (nimi.isEmpty()) continue;
-      const qint16 nro = NopeustestiIndeksi(e, nimi);
-      if (auto* t = e.nopeustesti(u, nro)) {
-        const auto a = kentat(loput, 2);
-        *t = {a[0], a[1]};
-      }
-    }
-  }
+    // A user past the tables' eleven keeps the lines as they stand.
+    if (lueEdistymisrivi(e, u, rivi) && u >= Edistyminen::Käyttäjiä) e.Ylimääräiset.last().append(rivi);
+    return true;
+  });
 }
 
 QStringList KäyttäjäRivit(const Edistyminen& e, const QStringList& käyttäjät) {
   QStringList rivit;
   for (int u = 0; u < käyttäjät.size(); ++u) {
     rivit << QStringLiteral("Nimi=") + käyttäjät[u];
-    // Users beyond the store's eleven have a name and nothing else.
-    if (u >= Edistyminen::Käyttäjiä) continue;
+    if (u >= Edistyminen::Käyttäjiä) {
+      // Users beyond the tables' eleven: their lines as they were read.
+      if (u - Edistyminen::Käyttäjiä < e.Ylimääräiset.size()) rivit << e.Ylimääräiset[u - Edistyminen::Käyttäjiä];
+      continue;
+    }
     for (int n = 0; n < Edistyminen::Harjoituksia; ++n) {
       const Harjoitustulos& t = e.HarjoitusTulokset[u][n];
       if (t.onKirjattu()) rivit << QStringLiteral("Harjoitus") + nLuku(qint64(n)) + u'=' + arvot(t);

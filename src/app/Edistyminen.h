@@ -2,6 +2,8 @@
 // The learners' progress: three tables indexed by user, the two name
 // registries of the texts, and the file Kayttaja.Dat.
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -35,6 +37,14 @@ struct Edistyminen {
   qint16 TekstiNimiLkm = 0;
   std::array<QString, Rekisterinkoko + 1> NopeustestiNimet;
   qint16 NopeustestiNimiLkm = 0;
+  // The registered names in capitals, for a lookup that stays quick however
+  // many lines a file has.
+  QHash<QString, qint16> TekstiHaku, NopeustestiHaku;
+
+  // The tables hold eleven users; the progress lines of the twelfth and later
+  // users of a file are kept here as they were read (entry 0 is user 11), so
+  // that they are written back unchanged.
+  QList<QStringList> Ylimääräiset;
 
   // The record of a lesson, text or test; null when an index lies outside the
   // tables, so that no caller can write past them.
@@ -45,19 +55,27 @@ struct Edistyminen {
   const Harjoitustulos* teksti(int käyttäjä, int nro) const;
   const Nopeustulos* nopeustesti(int käyttäjä, int nro) const;
 
-  // Users after d move down one place with their progress; slot 10 empties.
+  // Users after d move down one place with their progress; slot 10 empties,
+  // or takes the kept lines of the twelfth user, who now has room.
   void poistaKäyttäjä(int d);
 };
 
+// True when a name can be stored in the user file: every character has a
+// Windows-1252 byte and no line break splits the line.
+bool NimiVoidaanTallentaa(const QString& nimi);
+// The characters of a name that the user file cannot store, each once.
+QStringList TallentumattomatMerkit(const QString& nimi);
+
 // Registry number of a name, letter case ignored; a new name gets the next
-// number. A 101st name is not registered: the answer is -1.
+// number. A 101st name, or one that the user file cannot store, is not
+// registered: the answer is -1.
 qint16 TekstiharjoitusIndeksi(Edistyminen& e, const QString& nimi);
 qint16 NopeustestiIndeksi(Edistyminen& e, const QString& nimi);
 
 inline constexpr const char* KayttajaTiedosto = "Kayttaja.Dat";
 
 // Reads the user file into the tables; the names are appended to käyttäjät.
-// A file that cannot be opened reads as nothing.
+// A file that cannot be opened or read to its end reads as nothing.
 void LueKäyttäjätiedot(const QString& polku, Edistyminen& e, QStringList& käyttäjät);
 // The same from the file's content.
 void LueKäyttäjätavut(const QByteArray& tavut, Edistyminen& e, QStringList& käyttäjät);

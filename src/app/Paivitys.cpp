@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "app/Tallennus.h"
+#include "app/Yleiset.h"
 
 QString PäivityksenAlkukansio(const QDir& juuri, const QString& käyttäjä, const QString& koti) {
   if (!käyttäjä.isEmpty())
@@ -29,15 +31,14 @@ QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde) {
   for (const QFileInfo& fi : tiedostot) {
     if (!fi.isFile()) continue;
     QFile sisään(fi.absoluteFilePath());
-    QSaveFile ulos(kohde.filePath(fi.fileName()));
     QString syy;
-    if (!sisään.open(QIODevice::ReadOnly)) {
-      syy = sisään.errorString();
-    } else if (!ulos.open(QIODevice::WriteOnly)) {
-      syy = ulos.errorString();
+    if (!AvaaTavallinen(sisään)) {
+      syy = QStringLiteral("tiedostoa ei voi lukea");
     } else {
       const QByteArray data = sisään.readAll();
-      if (ulos.write(data) != data.size() || !ulos.commit()) syy = ulos.errorString();
+      syy = sisään.error() != QFileDevice::NoError
+                ? QStringLiteral("tiedostoa ei voi lukea")
+                : KirjoitaTiedosto(kohde.filePath(fi.fileName()), data);
     }
     if (!syy.isEmpty()) virheet << fi.fileName() + QStringLiteral(": ") + syy;
   }

@@ -4,11 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QVarLengthArray>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Cp1252.h"
 #include "app/Seams.h"
+#include "app/Tallennus.h"
 
 void ErotaAlku(QString& alku, QString& teksti, const QString& erotin) {
   const qsizetype p = teksti.indexOf(erotin);
@@ -23,13 +29,20 @@ void ErotaAlku(QString& alku, QString& teksti, const QString& erotin) {
 
 QString KorvaaKaikki(QString teksti, const QString& haettava, const QString& korvaava) {
   if (haettava.isEmpty()) return teksti;  // nothing to find; must still end
+  // Searching on after the inserted replacement is searching the original on
+  // after the match; building a new text keeps a long line linear.
+  qsizetype p = teksti.indexOf(haettava);
+  if (p < 0) return teksti;
+  QString tulos;
   qsizetype alku = 0;
-  for (;;) {
-    const qsizetype p = teksti.indexOf(haettava, alku);
-    if (p < 0) return teksti;
-    teksti.replace(p, haettava.size(), korvaava);
-    alku = p + korvaava.size();
-  }
+  do {
+    tulos += QStringView(teksti).sliced(alku, p - alku);
+    tulos += korvaava;
+    alku = p + haettava.size();
+    p = teksti.indexOf(haettava, alku);
+  } while (p >= 0);
+  tulos += QStringView(teksti).sliced(alku);
+  return tulos;
 }
 
 const Merkkitaulut& AlustaMerkkitaulut() {
@@ -39,15 +52,23 @@ const Merkkitaulut& AlustaMerkkitaulut() {
   return taulut;
 }
 
-QString MuunnaMerkit(const QByteArray& rivi) {
+QString MuunnaMerkit(QByteArrayView rivi) {
   const Merkkitaulut& t = AlustaMerkkitaulut();
   QString out = cp1252::decode(rivi);
+  QChar* d = out.data();
   for (qsizetype i = 0; i < rivi.size(); ++i) {
     const auto b = static_cast<unsigned char>(rivi[i]);
+    if (b < 0x80 && b != 21) continue;  // the common case: none of the seven
     for (int k = 0; k < 7; ++k)
-      if (t.DosMerkit[k] == b) out[i] = t.KorvaavatMerkit[k];
+      if (t.DosMerkit[k] == b) d[i] = t.KorvaavatMerkit[k];
   }
   return out;
+}
+
+bool EiTyhjä(QByteArrayView raaka) {
+  for (const char c : raaka)
+    if (c != ' ') return true;
+  return false;
 }
 
 QString Trimmaa(const QString& s) {
@@ -64,27 +85,31 @@ QString TrimmaaLoppu(const QString& s) {
 }
 
 double LuvunAlku(const QString& teksti) {
-  QString luku;
-  bool numeroita = false, piste = false, merkki = false;
+  QVarLengthArray<char, 32> luku;
+  bool numeroita = false, piste = false, merkki = false, miinus = false;
   for (QChar c : teksti) {
     if (c == u' ' || c == u'\t' || c == u'\n') continue;
     if ((c == u'+' || c == u'-') && !merkki && !numeroita && !piste) {
       merkki = true;
-      luku += c;
+      miinus = c == u'-';
     } else if (c >= u'0' && c <= u'9') {
       numeroita = true;
       merkki = true;
-      luku += c;
+      luku.append(char(c.unicode()));
     } else if (c == u'.' && !piste) {
       piste = true;
       merkki = true;
-      luku += c;
+      luku.append('.');
     } else {
       break;
     }
   }
   if (!numeroita) return 0.0;
-  return luku.toDouble();
+  double arvo = 0;
+  const auto [loppu, virhe] = std::from_chars(luku.data(), luku.data() + luku.size(), arvo);
+  (void)loppu;
+  if (virhe == std::errc::result_out_of_range) arvo = HUGE_VAL;  // too many digits
+  return miinus ? -arvo : arvo;
 }
 
 double PyoristaParilliseen(double x) { return std::nearbyint(x); }
@@ -94,38 +119,96 @@ QString nLuku(qint64 x) {
 }
 
 QString nLukuF(float x) {
-  const QString s = QString::number(x, 'g', QLocale::FloatingPointShortest);
+  // The shortest digits that read back as the same single-precision value:
+  // 10.1 stays "10.1", not the double's "10.100000381469727".
+  char merkit[64];
+  const auto [loppu, virhe] = std::to_chars(merkit, merkit + sizeof merkit, x, std::chars_format::fixed);
+  const QString s = virhe == std::errc() ? QString::fromLatin1(merkit, loppu - merkit)
+                                         : QString::number(double(x), 'f', 0);
   return x >= 0 ? QStringLiteral(" ") + s : s;
+}
+
+bool AvaaTavallinen(QFile& f, QIODevice::OpenMode tapa) {
+  const bool kirjoitus = tapa & QIODevice::WriteOnly;
+  const QByteArray nimi = QFile::encodeName(f.fileName());
+  // O_NONBLOCK: opening a FIFO must not wait for a writer.
+  const int fd = ::open(nimi.constData(),
+                        (kirjoitus ? O_RDWR | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const int liput = ::fcntl(fd, F_GETFL);
+  if (liput >= 0) ::fcntl(fd, F_SETFL, liput & ~O_NONBLOCK);
+  if (!f.open(fd, tapa, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+}
+
+bool LueRivit(const QString& polku, const std::function<bool(QByteArrayView)>& rivi) {
+  QFile f(polku);
+  if (!AvaaTavallinen(f)) return false;
+  QByteArray pala(1 << 16, Qt::Uninitialized);
+  QByteArray kesken;     // the start of a line that goes on in the next piece
+  bool ohitaLf = false;  // the last piece ended in CR: an LF next belongs to it
+  for (;;) {
+    const qint64 n = f.read(pala.data(), pala.size());
+    if (n < 0) return false;
+    if (n == 0) break;
+    const char* d = pala.constData();
+    qint64 alku = ohitaLf && d[0] == '\n' ? 1 : 0;
+    ohitaLf = false;
+    for (qint64 i = alku; i < n; ++i) {
+      const char c = d[i];
+      if (c != '\r' && c != '\n') continue;
+      const QByteArrayView osa(d + alku, i - alku);
+      bool jatka;
+      if (kesken.isEmpty()) {
+        jatka = rivi(osa);
+      } else {
+        kesken += osa;
+        jatka = rivi(kesken);
+        kesken.clear();
+      }
+      if (!jatka) return true;
+      if (c == '\r') {
+        if (i + 1 == n)
+          ohitaLf = true;
+        else if (d[i + 1] == '\n')
+          ++i;
+      }
+      alku = i + 1;
+    }
+    kesken.append(d + alku, n - alku);
+  }
+  if (!kesken.isEmpty()) rivi(kesken);
+  return true;
 }
 
 std::optional<QByteArray> LueTavut(const QString& polku) {
   QFile f(polku);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!AvaaTavallinen(f)) return std::nullopt;
   QByteArray kaikki = f.readAll();
   if (f.error() != QFileDevice::NoError) return std::nullopt;
   return kaikki;
 }
 
-QList<QByteArray> JaaRiveiksi(const QByteArray& kaikki) {
-  QList<QByteArray> rivit;
-  qsizetype alku = 0;
+void JaaRiveiksi(QByteArrayView kaikki, const std::function<bool(QByteArrayView)>& rivi) {
+  const char* d = kaikki.data();
   const qsizetype n = kaikki.size();
+  qsizetype alku = 0;
   for (qsizetype i = 0; i < n; ++i) {
-    const char c = kaikki[i];
-    if (c == '\r' || c == '\n') {
-      rivit.append(kaikki.mid(alku, i - alku));
-      if (c == '\r' && i + 1 < n && kaikki[i + 1] == '\n') ++i;
-      alku = i + 1;
-    }
+    const char c = d[i];
+    if (c != '\r' && c != '\n') continue;
+    if (!rivi(QByteArrayView(d + alku, i - alku))) return;
+    if (c == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
+    alku = i + 1;
   }
-  if (alku < n) rivit.append(kaikki.mid(alku));
-  return rivit;
-}
-
-std::optional<QList<QByteArray>> LueRaakarivit(const QString& polku) {
-  const auto kaikki = LueTavut(polku);
-  if (!kaikki) return std::nullopt;
-  return JaaRiveiksi(*kaikki);
+  if (alku < n) rivi(QByteArrayView(d + alku, n - alku));
 }
 
 QByteArray RivienTavut(const QStringList& rivit) {
@@ -142,17 +225,7 @@ QString KirjoitaRivit(const QString& polku, const QStringList& rivit) {
 }
 
 QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto) {
-  QSaveFile f(polku);
-  if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-  // A failed flush inside commit() goes unnoticed in Qt 6.4 and the torn
-  // file would be renamed into place: flush and check first.
-  if (f.write(sisalto) != sisalto.size() || !f.flush()) {
-    const QString syy = f.errorString();
-    f.cancelWriting();
-    return syy;
-  }
-  if (!f.commit()) return f.errorString();
-  return {};
+  return KirjoitaTiedosto(polku, sisalto);
 }
 
 QString TiedostoLista(const QString& kuviot, const QDir& kansio) {
@@ -181,7 +254,7 @@ bool OnPelkkaTiedostonimi(const QString& nimi) {
 QString LueTekstinOtsikko(const QDir& kansio, const QString& tiedosto) {
   if (!OnPelkkaTiedostonimi(tiedosto)) return tiedosto;
   QFile f(kansio.filePath(tiedosto));
-  if (!f.open(QIODevice::ReadOnly)) return tiedosto;
+  if (!AvaaTavallinen(f)) return tiedosto;
   QByteArray rivi;
   // Only the first line is needed; read in pieces so a huge file costs nothing.
   char c;
@@ -220,7 +293,7 @@ int Tiedostopaikat::AvaaTiedosto(const QString& polku, int tapa, int tietueenPit
   if (nro > 30) return -1;
   auto* f = new QFile(polku);
   const auto moodi = tapa == 1 ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-  if (!f->open(moodi)) {
+  if (!AvaaTavallinen(*f, moodi)) {
     delete f;
     return -1;
   }

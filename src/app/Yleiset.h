@@ -1,11 +1,13 @@
 #pragma once
 // The common text, number and file routines shared by every window.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDir>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <functional>
 #include <utility>
 
 class Kello;
@@ -27,13 +29,17 @@ const Merkkitaulut& AlustaMerkkitaulut();
 
 // One raw line of a data file: the DOS letters are replaced at the byte level,
 // every other byte keeps its Windows-1252 meaning.
-QString MuunnaMerkit(const QByteArray& rivi);
+QString MuunnaMerkit(QByteArrayView rivi);
 
 template <typename T>
 void Vaihda(T& a, T& b) {
   using std::swap;
   swap(a, b);
 }
+
+// True when a raw line holds more than blanks: it is not empty once trimmed.
+// Cheap enough to count the lines past a full buffer without converting them.
+bool EiTyhjä(QByteArrayView raaka);
 
 // Leading and trailing blanks (space characters only) removed.
 QString Trimmaa(const QString& s);
@@ -53,19 +59,30 @@ inline QString nLuku(int x) { return nLuku(qint64(x)); }
 // A single-precision value in its shortest form with the same blank rule.
 QString nLukuF(float x);
 
-// Lines of a text file as raw bytes (CR LF, LF or CR end a line); nullopt when
-// the file cannot be read.
-std::optional<QList<QByteArray>> LueRaakarivit(const QString& polku);
-// The whole file; nullopt when it cannot be read.
+// The whole of a regular file; nullopt when it cannot be opened or read to
+// its end.
 std::optional<QByteArray> LueTavut(const QString& polku);
-// The lines of a file's content, split as LueRaakarivit splits them.
-QList<QByteArray> JaaRiveiksi(const QByteArray& kaikki);
+// Hands the lines of a file's content to rivi as views into it (CR LF, LF or
+// CR end a line, as LueRivit splits them); rivi returns false to stop early.
+void JaaRiveiksi(QByteArrayView kaikki, const std::function<bool(QByteArrayView)>& rivi);
 // The lines in Windows-1252, each followed by CR LF: a data file's content.
 QByteArray RivienTavut(const QStringList& rivit);
 
-// Writes the lines in Windows-1252, each followed by CR LF, through a
-// temporary file renamed into place. Returns an empty text on success, else
-// the reason in Finnish.
+class QFile;
+
+// Opens f's file for reading (tapa ReadOnly) or for reading and writing
+// (ReadWrite, the file made when missing), but only a regular file: a FIFO or
+// a device named like a data file is refused at once instead of blocking.
+bool AvaaTavallinen(QFile& f, QIODevice::OpenMode tapa = QIODevice::ReadOnly);
+
+// Hands the lines of a regular file to rivi as raw bytes, one by one (CR LF,
+// LF or CR end a line), without holding the whole file; rivi returns false to
+// stop early. False when the file cannot be opened or a read fails.
+bool LueRivit(const QString& polku, const std::function<bool(QByteArrayView)>& rivi);
+
+// Writes the lines in Windows-1252, each followed by CR LF, so that the old
+// file stays whole if anything fails (KirjoitaTiedosto). Returns an empty text
+// on success, else the reason in Finnish.
 QString KirjoitaRivit(const QString& polku, const QStringList& rivit);
 // Writes the bytes the same way: the old file stays whole when anything fails.
 QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto);
@@ -88,7 +105,6 @@ bool OnPelkkaTiedostonimi(const QString& nimi);
 void Odota(float sekunnit, Kello& kello);
 
 // Numbered file slots 1..30, the lowest free number first.
-class QFile;
 class Tiedostopaikat {
 public:
   Tiedostopaikat();

@@ -10,16 +10,20 @@ QString HarjoituksenTiedosto(int nro) {
 Lataustulos LataaHarjoitus(const QString& polku, Harjoituspuskuri& puskuri) {
   Lataustulos t;
   puskuri.tyhjennä();
-  const auto rivit = LueRaakarivit(polku);
-  if (!rivit) return t;
-  t.luettu = true;
-  for (const QByteArray& raaka : *rivit) {
-    const QString rivi = Trimmaa(MuunnaMerkit(raaka));
-    if (rivi.isEmpty()) continue;
-    if (puskuri.lisää(rivi))
-      ++t.rivejä;
-    else
+  t.luettu = LueRivit(polku, [&](QByteArrayView raaka) {
+    if (!EiTyhjä(raaka)) return true;
+    // Past the buffer's 200 lines only the count matters.
+    if (puskuri.RiviLkm >= Harjoituspuskuri::Koko) {
       ++t.pudotettu;
+      return true;
+    }
+    puskuri.lisää(Trimmaa(MuunnaMerkit(raaka)));
+    ++t.rivejä;
+    return true;
+  });
+  if (!t.luettu) {
+    puskuri.tyhjennä();
+    t = {};
   }
   return t;
 }

@@ -57,10 +57,12 @@ bool LisääAineistoon(Harjoituspuskuri& p, const QString& sana) {
 }
 
 void PoimiSanat(const QString& rivi, const QString& harjoiteltavat, Harjoituspuskuri& p) {
-  QString loput = rivi;
-  while (!loput.isEmpty()) {
-    QString sana;
-    ErotaAlku(sana, loput, QStringLiteral(" "));
+  // The words between blanks, found by position: a long line costs its length.
+  for (qsizetype alku = 0; alku < rivi.size();) {
+    qsizetype loppu = rivi.indexOf(u' ', alku);
+    if (loppu < 0) loppu = rivi.size();
+    const QString sana = rivi.sliced(alku, loppu - alku);
+    alku = loppu + 1;
     if (sana.isEmpty()) continue;
     const QString iso = sana.toUpper();
     if (iso == u"ON" || iso == u"JA") continue;
@@ -80,12 +82,11 @@ void TeeAineisto(const QDir& kansio, const QString& harjoiteltavat, Harjoituspus
   for (const QString& ryhmä : TeeKirjainparit(harjoiteltavat)) LisääAineistoon(p, ryhmä);
   for (int l = EnsimmäinenLuettava(harjoiteltavat); l <= kViimeinenHarjoitus; ++l) {
     if (edistyminen) edistyminen(l, p.RiviLkm);
-    const auto rivit = LueRaakarivit(kansio.filePath(HarjoituksenTiedosto(l)));
-    if (!rivit) continue;
-    for (const QByteArray& raaka : *rivit) {
+    LueRivit(kansio.filePath(HarjoituksenTiedosto(l)), [&](QByteArrayView raaka) {
       PoimiSanat(MuunnaMerkit(raaka), harjoiteltavat, p);
-      if (p.RiviLkm >= AineistonRivit) return;
-    }
+      return p.RiviLkm < AineistonRivit;
+    });
+    if (p.RiviLkm >= AineistonRivit) return;
   }
 }
 

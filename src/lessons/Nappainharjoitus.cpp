@@ -22,8 +22,12 @@ QStringList Näppäinharjoitus::liianPitkätRivit() const {
 
 QStringList Näppäinharjoitus::pituusilmoitukset() const {
   QStringList ilmoitukset;
-  for (const QString& r : liianPitkätRivit())
-    ilmoitukset << QStringLiteral("Rivin pituus liian pitkä:\n") + r;
+  for (const QString& r : liianPitkätRivit()) {
+    // A message box of a whole megabyte line would take half a minute to lay
+    // out; the start of the line tells which one it is.
+    const QString näytetään = r.size() > NäytettäväPituus ? r.left(NäytettäväPituus) + QStringLiteral(" …") : r;
+    ilmoitukset << QStringLiteral("Rivin pituus liian pitkä:\n") + näytetään;
+  }
   return ilmoitukset;
 }
 

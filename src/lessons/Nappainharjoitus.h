@@ -48,6 +48,8 @@ public:
 
   // Lines longer than this do not fit the page.
   static constexpr int NäytettäväLeveys = 60;
+  // At most this much of a too-long line is quoted in its message.
+  static constexpr int NäytettäväPituus = 200;
 
   Näppäinharjoitus(Harjoituspuskuri& puskuri, const Asetukset& asetukset);
 

@@ -2,31 +2,48 @@
 
 #include "app/Sovellus.h"
 
+namespace {
+
+// Hands the pieces of one line to pala in order. Each cut is found by
+// looking back at most 70 characters from where the piece starts, so a line
+// of any length costs its length, never its square.
+template <typename Pala>
+void paloittele(const QString& l, Pala&& pala) {
+  const qsizetype n = l.size();
+  qsizetype a = 0;
+  while (n - a > PisinTekstirivi) {
+    qsizetype väli = a + PisinTekstirivi - 1;  // the 70th character of the rest
+    while (väli > a && l[väli] != u' ') --väli;
+    if (väli > a) {
+      pala(l.sliced(a, väli - a));
+      a = väli + 1;  // the blank is dropped
+    } else {
+      pala(l.sliced(a, PisinTekstirivi));
+      a += PisinTekstirivi;
+    }
+  }
+  if (a < n) pala(l.sliced(a));
+}
+
+}  // namespace
+
 QStringList Rivitä(const QStringList& rivit) {
   QStringList tulos;
-  for (QString l : rivit) {
-    while (l.size() > PisinTekstirivi) {
-      const qsizetype väli = l.lastIndexOf(u' ', PisinTekstirivi - 1);  // 0-based
-      if (väli >= 1) {
-        tulos << l.left(väli);
-        l = l.mid(väli + 1);
-      } else {
-        tulos << l.left(PisinTekstirivi);
-        l = l.mid(PisinTekstirivi);
-      }
-    }
-    if (!l.isEmpty()) tulos << l;
-  }
+  for (const QString& l : rivit) paloittele(l, [&tulos](QString pala) { tulos << std::move(pala); });
   return tulos;
 }
 
 int RivitäPuskuri(Harjoituspuskuri& puskuri) {
-  QStringList rivit;
-  for (int j = 1; j <= puskuri.RiviLkm; ++j) rivit << puskuri.rivi(j);
-  const QStringList uudet = Rivitä(rivit);
-  const int mahtuu = std::min<int>(int(uudet.size()), Harjoituspuskuri::Koko);
-  for (int j = 1; j <= Harjoituspuskuri::Koko; ++j)
-    puskuri.HarjoitusRivit[j] = j <= mahtuu ? uudet[j - 1] : QString();
-  puskuri.RiviLkm = qint16(mahtuu);
-  return int(uudet.size()) - mahtuu;
+  std::array<QString, Harjoituspuskuri::Koko + 1> uudet;
+  int lkm = 0, pois = 0;
+  for (int j = 1; j <= puskuri.RiviLkm; ++j)
+    paloittele(puskuri.rivi(j), [&](QString pala) {
+      if (lkm < Harjoituspuskuri::Koko)
+        uudet[++lkm] = std::move(pala);
+      else
+        ++pois;  // past the buffer's 200 lines only the count matters
+    });
+  puskuri.HarjoitusRivit = std::move(uudet);
+  puskuri.RiviLkm = qint16(lkm);
+  return pois;
 }

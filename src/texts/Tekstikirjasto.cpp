@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/Cp1252.h"
@@ -97,15 +98,24 @@ QString ValinnanTeksti(int j, const QString& otsikko) {
 
 Lataus LataaTeksti(const QString& polku, Harjoituspuskuri& puskuri) {
   Lataus l;
-  const auto raaka = LueRaakarivit(polku);
-  if (!raaka) return l;
-  l.luettu = true;
-  puskuri.tyhjennä();
-  for (qsizetype i = 0; i < raaka->size(); ++i) {
-    const QString rivi = Trimmaa(MuunnaMerkit(raaka->at(i)));
-    if (rivi.isEmpty() || (i == 0 && rivi.size() < kHarjoitusrivinRaja)) continue;
-    if (!puskuri.lisää(rivi)) ++l.poisjätetyt;
-  }
+  Harjoituspuskuri uusi;
+  bool ensimmäinen = true;
+  l.luettu = LueRivit(polku, [&](QByteArrayView raaka) {
+    const bool otsikko = std::exchange(ensimmäinen, false);
+    if (!EiTyhjä(raaka)) return true;
+    // Past the buffer's 200 lines only the count matters.
+    if (uusi.RiviLkm >= Harjoituspuskuri::Koko && !otsikko) {
+      ++l.poisjätetyt;
+      return true;
+    }
+    const QString rivi = Trimmaa(MuunnaMerkit(raaka));
+    if (otsikko && rivi.size() < kHarjoitusrivinRaja) return true;
+    uusi.lisää(rivi);
+    return true;
+  });
+  // A file that cannot be read leaves the buffer as it was.
+  if (l.luettu) puskuri = std::move(uusi);
+  else l.poisjätetyt = 0;
   return l;
 }
 

@@ -68,6 +68,44 @@ TEST_F(AsetuksetTest, ReaderRules) {
   for (const auto& t : tapaukset) EXPECT_EQ(lue(t.sisalto).*(t.kentta), t.odotettu) << t.nimi;
 }
 
+// A file may hold any size or row count; what is read comes within what the
+// settings window offers, so that no drill overflows, fills the screen or
+// turns unreadable. 0 keeps its meaning: the drill's own size or rows.
+TEST_F(AsetuksetTest, SizesAndRowCountsAreKeptInRange) {
+  const QByteArray koko = "Merkkikoko=";
+  const QByteArray rivit = "Rivim\xe4\xe4r\xe4Ruudussa=";
+  const QByteArray tekstirivit = "Rivim\xe4\xe4r\xe4RuudussaTeksteiss\xe4=";
+  const struct {
+    QByteArray rivi;
+    float koko;
+    qint16 rivit, tekstirivit;
+  } tapaukset[] = {
+      {koko + "1" + QByteArray(44, '0'), 14, 0, 0},  // 1e44 overflowed the float
+      {koko + "5000", 14, 0, 0},
+      {koko + "0.001", 8, 0, 0},
+      {koko + "9", 9, 0, 0},
+      {koko + "10.1", 10.1f, 0, 0},
+      {koko + "0", 0, 0, 0},
+      {koko + "-3", 0, 0, 0},
+      {rivit + "1", 0, 3, 0},
+      {rivit + "100", 0, 6, 0},
+      {rivit + "-5", 0, 0, 0},
+      {tekstirivit + "2", 0, 0, 6},
+      {tekstirivit + "30000", 0, 0, 10},
+  };
+  for (const auto& t : tapaukset) {
+    const Asetukset a = lue(t.rivi + "\r\n");
+    EXPECT_EQ(a.Merkkikoko, t.koko) << t.rivi.toStdString();
+    EXPECT_EQ(a.RivimääräRuudussa, t.rivit) << t.rivi.toStdString();
+    EXPECT_EQ(a.RivimääräRuudussaTeksteissä, t.tekstirivit) << t.rivi.toStdString();
+  }
+}
+
+TEST_F(AsetuksetTest, FontSizeIsWrittenInItsShortestForm) {
+  ASSERT_EQ(TallennaParametrit(lue("Merkkikoko=10.1\r\n"), polku()), "");
+  EXPECT_TRUE(lueTavut(polku()).contains("\r\nMerkkikoko= 10.1\r\n"));
+}
+
 TEST_F(AsetuksetTest, OddFontSizeSurvivesARoundTrip) {
   Asetukset a = Asetukset::oletukset();
   a.Merkkikoko = 9;

@@ -92,15 +92,60 @@ TEST_F(KayttajatTest, ReaderSkipsWhatHasNoPlace) {
   EXPECT_EQ(e.NopeustestiNimiLkm, 0);
 }
 
-TEST_F(KayttajatTest, TwelfthUserKeepsItsNameButNoProgress) {
+// The tables hold eleven users; the twelfth and later users of a file keep
+// their lines exactly as read, and get a place when one frees up.
+TEST_F(KayttajatTest, UsersPastTheEleventhKeepTheirLines) {
   QByteArray s;
-  for (int i = 0; i < 12; ++i) s += "Nimi=K" + QByteArray::number(i) + "\r\nHarjoitus 1= 3, 0, 1, 0, 0\r\n";
+  for (int i = 0; i < 13; ++i)
+    s += "Nimi=K" + QByteArray::number(i) + "\r\nHarjoitus 1=" + QByteArray::number(i + 3) +
+         ", 0, 1, 0, 0\r\n";
+  // Kept as they stand, oddities included; other lines go as for everyone.
+  s += "Tekstiharjoitus 'Kev\x84t.Har' = 2,0,5,1,0\r\nMuu rivi\r\nNopeustesti 'n.Nop' = 9, 1\r\n";
   lue(s);
-  EXPECT_EQ(nimet.size(), 12);
-  EXPECT_EQ(e.harjoitus(10, 1)->RiviNro, 3);
+  ASSERT_EQ(nimet.size(), 13);
+  EXPECT_EQ(e.harjoitus(10, 1)->RiviNro, 13);
   EXPECT_EQ(e.harjoitus(11, 1), nullptr);
   const QStringList rivit = KäyttäjäRivit(e, nimet);
-  EXPECT_EQ(rivit.last(), "Nimi=K11");
+  EXPECT_EQ(rivit.mid(rivit.indexOf("Nimi=K11")),
+            QStringList({"Nimi=K11", "Harjoitus 1=14, 0, 1, 0, 0", "Nimi=K12", "Harjoitus 1=15, 0, 1, 0, 0",
+                         QString::fromUtf8("Tekstiharjoitus 'Kevät.Har' = 2,0,5,1,0"),
+                         "Nopeustesti 'n.Nop' = 9, 1"}));
+  // Their names are registered all the same.
+  EXPECT_EQ(TekstiharjoitusIndeksi(e, QString::fromUtf8("KEVÄT.HAR")), 1);
+
+  // Deleting user 0: the twelfth becomes the eleventh, with its progress in
+  // the tables; deleting a user past the tables drops its lines.
+  nimet.removeAt(0);
+  e.poistaKäyttäjä(0);
+  EXPECT_EQ(e.harjoitus(10, 1)->RiviNro, 14);
+  nimet.removeAt(11);
+  e.poistaKäyttäjä(11);
+  EXPECT_TRUE(e.Ylimääräiset.isEmpty());
+  // Now in the tables, its line is written as the store writes every line.
+  EXPECT_EQ(KäyttäjäRivit(e, nimet).mid(KäyttäjäRivit(e, nimet).indexOf("Nimi=K11")),
+            QStringList({"Nimi=K11", "Harjoitus 1= 14, 0, 1, 0, 0"}));
+}
+
+// A letter outside Windows-1252 would be stored as "?" and a line break
+// would split the line: such a name is never registered, so it can never be
+// written.
+TEST_F(KayttajatTest, NamesTheFileCannotStoreAreNotRegistered) {
+  const struct {
+    const char* nimi;
+    bool voidaan;
+  } tapaukset[] = {
+      {"kevät €.Har", true}, {"Łódź.Har", false},   {"a\nNimi=b.Har", false},
+      {"a\rb.Har", false},    {"tab\there.Har", true}, {"😀.Har", false},
+  };
+  for (const auto& t : tapaukset) {
+    const QString nimi = QString::fromUtf8(t.nimi);
+    EXPECT_EQ(NimiVoidaanTallentaa(nimi), t.voidaan) << t.nimi;
+    EXPECT_EQ(TekstiharjoitusIndeksi(e, nimi) > 0, t.voidaan) << t.nimi;
+    EXPECT_EQ(NopeustestiIndeksi(e, nimi) > 0, t.voidaan) << t.nimi;
+  }
+  EXPECT_EQ(TallentumattomatMerkit(QString::fromUtf8("Łukasz Łódź\n")),
+            QStringList({QString::fromUtf8("Ł"), QString::fromUtf8("ź"), "rivinvaihto"}));
+  EXPECT_EQ(TallentumattomatMerkit(QString::fromUtf8("x😀")), QStringList({QString::fromUtf8("😀")}));
 }
 
 TEST_F(KayttajatTest, RegistryHoldsAHundredNames) {
@@ -124,7 +169,7 @@ TEST_F(KayttajatTest, DeletingAUserMovesTheLaterOnesDown) {
   }
   EXPECT_EQ(*e.harjoitus(10, 1), Harjoitustulos{});
   EXPECT_EQ(*e.nopeustesti(10, 5), Nopeustulos{});
-  e.poistaKäyttäjä(11);  // outside the store: nothing happens
+  e.poistaKäyttäjä(11);  // outside the tables, no kept lines: nothing happens
   EXPECT_EQ(e.harjoitus(0, 1)->RiviNro, 2);
 }
 

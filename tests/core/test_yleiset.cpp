@@ -4,6 +4,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <cmath>
+#include <optional>
+#include <sys/stat.h>
+
 #include "Apu.h"
 #include "app/Cp1252.h"
 #include "app/Seams.h"
@@ -74,8 +78,12 @@ TEST(LuvunAlku, TakesTheLeadingNumber) {
       {" 12", 12},   {"-1", -1},     {"1 2", 12},   {"\t7", 7},      {" 3.5x", 3.5},
       {"abc", 0},    {"", 0},        {"+4", 4},     {"1.2.3", 1.2},  {"- 5", -5},
       {"12,5", 12},  {".5", 0.5},    {"\n 9", 9},   {"-", 0},        {"7=8", 7},
+      {"-.5", -0.5}, {"5.", 5},      {"+-3", 0},
   };
   for (const auto& t : tapaukset) EXPECT_DOUBLE_EQ(LuvunAlku(t.teksti), t.arvo) << t.teksti;
+  // Too many digits for a double: infinite, never undefined.
+  EXPECT_EQ(LuvunAlku(QString(400, u'9')), HUGE_VAL);
+  EXPECT_EQ(LuvunAlku(u'-' + QString(400, u'9')), -HUGE_VAL);
 }
 
 TEST(PyoristaParilliseen, RoundsHalvesToEven) {
@@ -91,6 +99,10 @@ TEST(NLuku, PutsABlankBeforeNonNegativeNumbers) {
   EXPECT_EQ(nLukuF(12.0f), " 12");
   EXPECT_EQ(nLukuF(9.5f), " 9.5");
   EXPECT_EQ(nLukuF(-0.25f), "-0.25");
+  // The single-precision value's own shortest form, not the double's.
+  EXPECT_EQ(nLukuF(10.1f), " 10.1");
+  EXPECT_EQ(nLukuF(8.7f), " 8.7");
+  EXPECT_EQ(nLukuF(0.001f), " 0.001");
 }
 
 TEST(Trimmaa, RemovesBlanksOnly) {
@@ -151,12 +163,69 @@ TEST_F(Kansio, LueTekstinOtsikkoTakesShortFirstLines) {
   EXPECT_EQ(LueTekstinOtsikko(dir(), "../etc/passwd"), "../etc/passwd");
 }
 
-TEST_F(Kansio, RaakariviEndsAtCrLfLfOrCr) {
-  tee("r.txt", "a\r\nb\nc\rd");
-  const auto rivit = LueRaakarivit(dir().filePath("r.txt"));
-  ASSERT_TRUE(rivit);
-  EXPECT_EQ(*rivit, QList<QByteArray>({"a", "b", "c", "d"}));
-  EXPECT_FALSE(LueRaakarivit(dir().filePath("puuttuu")));
+namespace {
+// Every line of a file, or nullopt when it cannot be read.
+std::optional<QList<QByteArray>> rivitTiedostosta(const QString& polku) {
+  QList<QByteArray> rivit;
+  if (!LueRivit(polku, [&](QByteArrayView r) {
+        rivit << r.toByteArray();
+        return true;
+      }))
+    return std::nullopt;
+  return rivit;
+}
+}  // namespace
+
+TEST_F(Kansio, LinesEndAtCrLfLfOrCrAlsoAcrossTheReadPieces) {
+  const QByteArray pitkä(70000, 'x');        // longer than one piece read
+  const QByteArray täysi((1 << 16) - 1, 'y');  // its CR ends the first piece, its LF starts the next
+  const struct {
+    QByteArray sisältö;
+    QList<QByteArray> rivit;
+  } tapaukset[] = {
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"\r\r\n\n", {"", "", ""}},
+      {"", {}},
+      {pitkä + "\r\n" + pitkä, {pitkä, pitkä}},
+      {täysi + "\r\nz", {täysi, "z"}},
+      {täysi + "\r\r\nz", {täysi, "", "z"}},
+  };
+  for (const auto& t : tapaukset) {
+    tee("r.txt", t.sisältö);
+    const auto rivit = rivitTiedostosta(dir().filePath("r.txt"));
+    ASSERT_TRUE(rivit);
+    EXPECT_EQ(*rivit, t.rivit) << t.sisältö.left(20).toStdString();
+  }
+  EXPECT_FALSE(rivitTiedostosta(dir().filePath("puuttuu")));
+}
+
+TEST_F(Kansio, ReadingStopsWhenAsked) {
+  tee("r.txt", "a\nb\nc\n");
+  QList<QByteArray> nähdyt;
+  EXPECT_TRUE(LueRivit(dir().filePath("r.txt"), [&](QByteArrayView r) {
+    nähdyt << r.toByteArray();
+    return nähdyt.size() < 2;
+  }));
+  EXPECT_EQ(nähdyt, QList<QByteArray>({"a", "b"}));
+}
+
+// A FIFO or a device named like a data file would block the reader (and the
+// start-up) forever; only regular files are opened.
+TEST_F(Kansio, OnlyRegularFilesAreOpened) {
+  const QString fifo = dir().filePath("Harj1.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir().filePath("Harj2.txt")));
+  ASSERT_TRUE(QDir(dir()).mkdir("Harj3.txt"));
+  for (const char* nimi : {"Harj1.txt", "Harj2.txt", "Harj3.txt"}) {
+    EXPECT_FALSE(rivitTiedostosta(dir().filePath(nimi))) << nimi;
+    QFile f(dir().filePath(nimi));
+    EXPECT_FALSE(AvaaTavallinen(f, QIODevice::ReadWrite)) << nimi;
+    EXPECT_EQ(LueTekstinOtsikko(dir(), nimi), nimi);
+  }
+  Tiedostopaikat p;
+  EXPECT_EQ(p.AvaaTiedosto(fifo, 1, 0), -1);
+  EXPECT_EQ(p.AvaaTiedosto(fifo, 0, 1024), -1);
 }
 
 TEST_F(Kansio, KirjoitaRivitWritesWindows1252WithCrLf) {

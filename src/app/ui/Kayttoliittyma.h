@@ -32,11 +32,16 @@ struct Käyttöliittymä {
 
   // Writes the user file; returns an empty text or the reason of a failure.
   std::function<QString()> TallennaKäyttäjätiedot;
+  QString KirjoitaKäyttäjät() {
+    return TallennaKäyttäjätiedot ? TallennaKäyttäjätiedot() : TallennaKäyttäjät(app, !istuntoPäättyy).virhe;
+  }
 
   // Writes the progress when a drill closes, so that a crash or a power cut
   // loses at most the drill in progress. A failure is told to the learner.
+  // Once the program is ending, the one final save writes everything.
   void TallennaEdistyminen() {
-    const QString syy = TallennaKäyttäjätiedot ? TallennaKäyttäjätiedot() : TallennaKäyttäjät(app).virhe;
+    if (lopetetaan || istuntoPäättyy) return;
+    const QString syy = KirjoitaKäyttäjät();
     if (!syy.isEmpty())
       app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
                                 QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
@@ -50,8 +55,9 @@ struct Käyttöliittymä {
   // returns when the window is closed. The reaction game ends with it.
   std::function<void(QWidget* parent)> Reaktionopeustilasto;
 
-  // The session is ending (logout, shutdown): the users are written without
-  // asking anything.
+  // The session is ending (logout, shutdown): windows close without asking
+  // anything, and the users are written once, at the end, without waiting to
+  // ask about another program's save.
   bool istuntoPäättyy = false;
 
   // Ends the program at once, without the main window's closing step.

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/Ohjeaiheet.h"
+#include "app/Tallennus.h"
 #include "app/Yhteiskaytto.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -175,6 +176,8 @@ void Näppäimistö::Käynnistä() {
   ui_.Ohje->OhjetietoPoisRuudusta();
   app.HelpTiedosto = QString::fromLatin1(Ohjekansio);
   app.satunnainen.siemenKellosta();
+  // What a save killed half-way left behind.
+  PoistaKeskeneräisetTallennukset(app.kansio);
   LueAsetukset(app);
   app.KäyttäjäNro = -1;
   LueKäyttäjät(app);
@@ -184,6 +187,14 @@ void Näppäimistö::Käynnistä() {
   vahti_->addPath(app.kansio.absolutePath());
   for (const char* f : {KayttajaTiedosto, ParametriTiedosto})
     if (QFile::exists(app.polku(QString::fromLatin1(f)))) vahti_->addPath(app.polku(QString::fromLatin1(f)));
+  // Told now, not after a lesson's work is lost at its end.
+  if (!VoidaanTallentaa(app.kansio, QString::fromLatin1(KayttajaTiedosto))) {
+    app.vuorovaikutus.TiimalasiPois();
+    app.vuorovaikutus.Varoita(QStringLiteral("Kansioon %1 ei voi kirjoittaa, joten harjoitusten "
+                                             "tuloksia ei voida tallentaa.")
+                                  .arg(QDir::toNativeSeparators(app.kansio.absolutePath())));
+    app.vuorovaikutus.TiimalasiPäälle();
+  }
   // Start-up cannot go on without a user: a cancelled prompt comes back.
   while (Käyttäjälista->count() == 0 && !ui_.lopetetaan) LisääKäyttäjä_Click();
   if (ui_.lopetetaan) return;
@@ -201,6 +212,15 @@ void Näppäimistö::Käyttäjälista_Click() {
   if (rivi < 0) return;
   PoistaKäyttäjä->setEnabled(true);
   ui_.app.KäyttäjäNro = qint16(rivi);
+  // A user past the tables' eleven (from a file written elsewhere) can
+  // practise, but nothing new is kept; the learner is told once per choice.
+  if (rivi >= Edistyminen::Käyttäjiä && rivi != ilmoitettuRivi_)
+    ui_.app.vuorovaikutus.Ilmoita(
+        QStringLiteral("Käyttäjän %1 harjoitusten tuloksia ei tallenneta: ohjelma pitää kirjaa vain "
+                       "%2 ensimmäisen käyttäjän edistymisestä. Aiemmat tulokset säilyvät tiedostossa.")
+            .arg(Käyttäjälista->item(rivi)->text())
+            .arg(Edistyminen::Käyttäjiä));
+  ilmoitettuRivi_ = rivi;
 }
 
 void Näppäimistö::LisääKäyttäjä_Click() {
@@ -217,6 +237,16 @@ void Näppäimistö::LisääKäyttäjä_Click() {
   QString nimi;
   if (v.KysyTeksti(QStringLiteral("Anna uuden käyttäjän nimi"), nimi, 10)) return;
   nimi = Trimmaa(nimi);
+  if (!NimiVoidaanTallentaa(nimi)) {
+    // Stored as "?" the name would come back changed; refused while the
+    // learner can still choose another spelling.
+    const QStringList merkit = TallentumattomatMerkit(nimi);
+    v.Ilmoita((merkit.size() == 1 ? QStringLiteral("Nimessä on merkki, jota ei voi tallentaa: ")
+                                  : QStringLiteral("Nimessä on merkkejä, joita ei voi tallentaa: ")) +
+              merkit.join(u' ') + QStringLiteral(". Kirjoita nimi ilman ") +
+              (merkit.size() == 1 ? QStringLiteral("sitä.") : QStringLiteral("niitä.")));
+    return;
+  }
   if (nimi.isEmpty()) {
     v.Ilmoita(QStringLiteral("Käyttäjän nimi ei saa olla tyhjä"));
     nimi = QStringLiteral("Ykköskäyttäjä");

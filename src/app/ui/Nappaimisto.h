@@ -65,4 +65,5 @@ private:
   // the latest when it is activated again.
   QFileSystemWatcher* vahti_ = nullptr;
   QTimer* vahdinViive_ = nullptr;
+  int ilmoitettuRivi_ = -1;  // the user last chosen
 };

@@ -156,7 +156,13 @@ void Tekstilistaikkuna::Aloita_Click() {
   }
   const qint16 nro = rekisterinNro(tiedosto);
   asetaValittu(nro);
-  if (nro < 1)
+  if (nro < 1 && !NimiVoidaanTallentaa(tiedosto))
+    app_.vuorovaikutus.Ilmoita(QStringLiteral("Tiedoston %1 nimessä on merkkejä, joita ei voi "
+                                              "tallentaa (%2), joten tämän tekstin tuloksia ei "
+                                              "tallenneta. Nimeä tiedosto uudelleen, niin tulokset "
+                                              "tallentuvat.")
+                                   .arg(tiedosto, TallentumattomatMerkit(tiedosto).join(u' ')));
+  else if (nro < 1)
     app_.vuorovaikutus.Ilmoita(QStringLiteral("Tekstejä on kirjattu jo %1, joten tämän tekstin "
                                               "tuloksia ei voida tallentaa.")
                                    .arg(Edistyminen::Rekisterinkoko));

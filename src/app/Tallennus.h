@@ -1,0 +1,36 @@
+#pragma once
+// Saving a data file so that nothing is ever lost: the learners' progress
+// must survive a full disk, a read-only folder and a kill in mid-save.
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// Writes sisältö as the whole new content of the file at polku. The data go
+// to a temporary file beside it ("Kayttaja.Dat.sormeri-AbC123"), every write
+// checked, synced to the disk and only then renamed over the old file, which
+// keeps its mode (and its owner where the system allows). In a folder that
+// takes no new files but whose file is writable (common in schools) the file
+// is overwritten in place, its room reserved first, so that a full disk
+// still leaves the old content whole. Returns an empty text on success, else
+// the reason in Finnish ("levy on täynnä").
+//
+// Every data file the program writes goes through here, and only here.
+QString KirjoitaTiedosto(const QString& polku, const QByteArray& sisältö);
+
+// The reason of a failed file operation in Finnish, from its errno.
+QString Kirjoitusvirhe(int virhe);
+
+// The name a save of tiedosto gives its temporary file, without the random
+// tail: "Kayttaja.Dat.sormeri-".
+QString VäliaikaisenEtuliite(const QString& tiedosto);
+
+// Removes the temporary files that a killed save left in kansio (every name
+// ending in ".sormeri-" and six characters). One that another running copy
+// of the program is still writing (it holds a lock on it) is left alone.
+// Returns how many were removed.
+int PoistaKeskeneräisetTallennukset(const QDir& kansio);
+
+// True when a file named tiedosto in kansio can be saved: the folder takes
+// new files, or the file exists and can be written in place.
+bool VoidaanTallentaa(const QDir& kansio, const QString& tiedosto);

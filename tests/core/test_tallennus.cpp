@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Apu.h"
+#include "app/Tallennus.h"
+
+namespace {
+
+// Runs f where file permissions apply: as the user nobody in a child process
+// when the tests run as root, else here. f's text comes back.
+QString etuoikeudettomana(const std::function<QString()>& f) {
+  if (::geteuid() != 0) return f();
+  int putki[2];
+  if (::pipe(putki) != 0) return QStringLiteral("pipe");
+  const pid_t lapsi = ::fork();
+  if (lapsi == 0) {
+    ::close(putki[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const QByteArray tulos = f().toUtf8();
+    [[maybe_unused]] const auto n = ::write(putki[1], tulos.constData(), size_t(tulos.size()));
+    ::_exit(0);
+  }
+  ::close(putki[1]);
+  QByteArray tulos;
+  char pala[4096];
+  for (ssize_t n; (n = ::read(putki[0], pala, sizeof pala)) > 0;) tulos.append(pala, n);
+  ::close(putki[0]);
+  int tila = 0;
+  ::waitpid(lapsi, &tila, 0);
+  return WIFEXITED(tila) && WEXITSTATUS(tila) == 0 ? QString::fromUtf8(tulos) : QStringLiteral("lapsi kaatui");
+}
+
+// A limit on the size of files this process writes, as a full disk would
+// stop a write half-way; lifted again at the end of the scope.
+struct Kokoraja {
+  rlimit vanha{};
+  explicit Kokoraja(rlim_t tavua) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &vanha);
+    rlimit r = vanha;
+    r.rlim_cur = tavua;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~Kokoraja() { ::setrlimit(RLIMIT_FSIZE, &vanha); }
+};
+
+mode_t tila(const QString& polku) {
+  struct stat st{};
+  ::stat(QFile::encodeName(polku).constData(), &st);
+  return st.st_mode & 07777;
+}
+
+class Tallennus : public ::testing::Test {
+protected:
+  QTemporaryDir tmp;
+  QDir dir() const { return QDir(tmp.path()); }
+  QString polku(const char* nimi) const { return dir().filePath(nimi); }
+  QStringList muut(const QString& kansio, const QString& paitsi) const {
+    QStringList nimet = QDir(kansio).entryList(QDir::Files | QDir::Hidden);
+    nimet.removeAll(paitsi);
+    return nimet;
+  }
+  void SetUp() override { ::chmod(QFile::encodeName(tmp.path()).constData(), 0755); }
+};
+
+}  // namespace
+
+TEST_F(Tallennus, ReplacesTheFileKeepingItsModeAndLeavesNothingBeside) {
+  const QString p = polku("Kayttaja.Dat");
+  kirjoitaTavut(p, "vanha\r\n");
+  ::chmod(QFile::encodeName(p).constData(), 0640);
+  EXPECT_EQ(KirjoitaTiedosto(p, "uusi\r\n"), "");
+  EXPECT_EQ(lueTavut(p), "uusi\r\n");
+  EXPECT_EQ(tila(p), 0640u);
+  EXPECT_EQ(muut(tmp.path(), "Kayttaja.Dat"), QStringList());
+  // A new file, and a link that stays a link to the file it names.
+  EXPECT_EQ(KirjoitaTiedosto(polku("Paramet.Dat"), "x"), "");
+  ASSERT_TRUE(QFile::link(polku("Paramet.Dat"), polku("linkki.Dat")));
+  EXPECT_EQ(KirjoitaTiedosto(polku("linkki.Dat"), "y"), "");
+  EXPECT_TRUE(QFileInfo(polku("linkki.Dat")).isSymLink());
+  EXPECT_EQ(lueTavut(polku("Paramet.Dat")), "y");
+}
+
+// The learner's file must survive a disk that fills up during the save: a
+// file smaller than any write buffer used to be renamed into place empty.
+TEST_F(Tallennus, AWriteCutShortLeavesTheOldFileWhole) {
+  const QString p = polku("Kayttaja.Dat");
+  kirjoitaTavut(p, "Nimi=Vanha\r\n");
+  QString syy;
+  {
+    Kokoraja raja(100);
+    syy = KirjoitaTiedosto(p, QByteArray(5000, 'x'));
+  }
+  EXPECT_EQ(syy, Kirjoitusvirhe(EFBIG));
+  EXPECT_EQ(lueTavut(p), "Nimi=Vanha\r\n");
+  EXPECT_EQ(muut(tmp.path(), "Kayttaja.Dat"), QStringList());
+  EXPECT_EQ(Kirjoitusvirhe(ENOSPC), QString::fromUtf8("levy on täynnä"));
+}
+
+// A school folder that takes no new files but whose data files are writable:
+// the file is written in place, keeping owner and mode, and a write that
+// cannot finish leaves the old content.
+TEST_F(Tallennus, AReadOnlyFolderWithWritableFilesIsWrittenInPlace) {
+  const QString kansio = polku("luku");
+  ASSERT_TRUE(dir().mkdir("luku"));
+  const QString p = QDir(kansio).filePath("Kayttaja.Dat");
+  const QString vain = QDir(kansio).filePath("Paramet.Dat");
+  kirjoitaTavut(p, QByteArray(300, 'v'));
+  kirjoitaTavut(vain, "vanha");
+  ::chmod(QFile::encodeName(p).constData(), 0666);
+  ::chmod(QFile::encodeName(vain).constData(), 0644);  // the writer may not write it
+  ::chmod(QFile::encodeName(kansio).constData(), 0555);
+  struct stat ennen{};
+  ::stat(QFile::encodeName(p).constData(), &ennen);
+
+  const QString tulos = etuoikeudettomana([&] {
+    QStringList t;
+    t << (VoidaanTallentaa(QDir(kansio), "Kayttaja.Dat") ? "voi" : "ei");
+    t << (VoidaanTallentaa(QDir(kansio), "Paramet.Dat") ? "voi" : "ei");
+    t << (VoidaanTallentaa(QDir(kansio), "Uusi.Dat") ? "voi" : "ei");
+    {
+      Kokoraja raja(1000);  // no room to grow
+      t << KirjoitaTiedosto(p, QByteArray(5000, 'x'));
+    }
+    t << QString::fromLatin1(lueTavut(p).left(3)) + QString::number(lueTavut(p).size());
+    t << KirjoitaTiedosto(p, "lyhyt");
+    t << KirjoitaTiedosto(vain, "uusi");
+    t << KirjoitaTiedosto(QDir(kansio).filePath("Uusi.Dat"), "x");
+    return t.join(u'|');
+  });
+  ::chmod(QFile::encodeName(kansio).constData(), 0755);
+  const QString ei = Kirjoitusvirhe(EACCES);
+  EXPECT_EQ(tulos, QStringList({"voi", "ei", "ei", Kirjoitusvirhe(EFBIG), "vvv300", "", ei, ei}).join(u'|'));
+  EXPECT_EQ(lueTavut(p), "lyhyt");
+  EXPECT_EQ(lueTavut(vain), "vanha");
+  struct stat jälkeen{};
+  ::stat(QFile::encodeName(p).constData(), &jälkeen);
+  EXPECT_EQ(jälkeen.st_uid, ennen.st_uid);
+  EXPECT_EQ(jälkeen.st_mode, ennen.st_mode);
+  EXPECT_EQ(jälkeen.st_ino, ennen.st_ino);
+  EXPECT_EQ(muut(kansio, "Kayttaja.Dat"), QStringList({"Paramet.Dat"}));
+}
+
+// What a killed save leaves is ours by its name and unlocked; anything else
+// that merely looks alike stays.
+TEST_F(Tallennus, StaleTemporaryFilesAreRemovedAtStart) {
+  const struct {
+    const char* nimi;
+    bool poistetaan;
+  } tapaukset[] = {
+      {"Kayttaja.Dat.sormeri-AbC123", true},  {"Paramet.Dat.sormeri-zzzzzz", true},
+      {"PeliTulo.Dat.sormeri-Q1w2E3", true},  {"Kayttaja.Dat.backup", false},
+      {"Kayttaja.Dat.AbCdEf", false},         {"Kayttaja.Dat.sormeri-AbC12", false},
+      {"Kayttaja.Dat.sormeri-AbC1234", false}, {"Kayttaja.Dat", false},
+  };
+  for (const auto& t : tapaukset) kirjoitaTavut(polku(t.nimi), "x");
+  // A save in progress in another copy of the program holds its lock.
+  kirjoitaTavut(polku("Kayttaja.Dat.sormeri-Lukitt"), "x");
+  const int lukko = ::open(QFile::encodeName(polku("Kayttaja.Dat.sormeri-Lukitt")).constData(), O_RDONLY);
+  ASSERT_EQ(::flock(lukko, LOCK_EX), 0);
+  ASSERT_TRUE(dir().mkdir("Kansio.Dat.sormeri-abcdef"));
+
+  EXPECT_EQ(PoistaKeskeneräisetTallennukset(dir()), 3);
+  for (const auto& t : tapaukset) EXPECT_EQ(QFile::exists(polku(t.nimi)), !t.poistetaan) << t.nimi;
+  EXPECT_TRUE(QFile::exists(polku("Kayttaja.Dat.sormeri-Lukitt")));
+  EXPECT_TRUE(QFileInfo(polku("Kansio.Dat.sormeri-abcdef")).isDir());
+  ::close(lukko);
+  EXPECT_EQ(PoistaKeskeneräisetTallennukset(dir()), 1);
+}
