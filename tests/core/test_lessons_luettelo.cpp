@@ -41,6 +41,7 @@ TEST_F(NapLataus, LinesAreTrimmedConvertedAndStoredWithoutGaps) {
 TEST_F(NapLataus, LinesBeyondTwoHundredAreLeftOutAndTold) {
   QByteArray sisältö;
   for (int i = 1; i <= 215; ++i) sisältö += "rivi " + QByteArray::number(i) + "\r\n";
+  sisältö += "   \r\n\r\n";  // blank lines past the buffer are no lines left out
   kirjoitaTavut(polku("Harj2.txt"), sisältö);
   const Lataustulos t = LataaHarjoitus(polku("Harj2.txt"), p);
   EXPECT_EQ(p.RiviLkm, 200);

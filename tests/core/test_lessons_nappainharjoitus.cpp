@@ -279,8 +279,13 @@ TEST_F(NapDrilli, NextCharacterForTheBlink) {
 
 TEST_F(NapDrilli, LinesTooLongForThePageAreTold) {
   const QString pitkä(61, u'a');
-  aineisto({QString(60, u's'), pitkä, "kala"});
-  EXPECT_EQ(h->pituusilmoitukset(), QStringList{QStringLiteral("Rivin pituus liian pitkä:\n") + pitkä});
+  // A line of megabytes is quoted by its start: a box holding all of it
+  // took half a minute to appear.
+  const QString valtava = QString(200, u'b') + QString(1 << 20, u'c');
+  aineisto({QString(60, u's'), pitkä, "kala", valtava});
+  EXPECT_EQ(h->pituusilmoitukset(),
+            QStringList({QStringLiteral("Rivin pituus liian pitkä:\n") + pitkä,
+                         QStringLiteral("Rivin pituus liian pitkä:\n") + QString(200, u'b') + QStringLiteral(" …")}));
 }
 
 TEST_F(NapDrilli, ClosingStoresTheLineReachedAndTheCounts) {

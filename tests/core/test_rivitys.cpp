@@ -64,4 +64,20 @@ TEST(Tekstinrivitys, TheBufferKeepsTwoHundredLinesAndCountsTheRest) {
   EXPECT_TRUE(lyhyt.HarjoitusRivit[4].isEmpty());
 }
 
+TEST(Tekstinrivitys, ALineOfMegabytesFillsTheBufferAndCountsTheRest) {
+  // Each cut looks back from where its piece starts, so such a line costs
+  // its length; copying the rest for every piece made it take minutes.
+  QString sanat;
+  while (sanat.size() < (1 << 20)) sanat += QStringLiteral("kissa ");
+  const QString ilman(1 << 20, u'x');
+  for (const QString& rivi : {sanat, ilman}) {
+    Harjoituspuskuri p;
+    p.lisää(rivi);
+    const int pois = RivitäPuskuri(p);
+    EXPECT_EQ(p.RiviLkm, 200);
+    EXPECT_EQ(p.HarjoitusRivit[1].size(), rivi == ilman ? 70 : 65);
+    EXPECT_EQ(pois + 200, Rivitä({rivi}).size());
+  }
+}
+
 }  // namespace

@@ -167,7 +167,7 @@ TEST(Tekstinlataus, ShortTitleOnlyGivesAnEmptyExercise) {
 TEST(Tekstinlataus, LinesPastTwoHundredAreCountedNotStored) {
   Kansio k;
   QStringList rivit = {"Otsikko"};
-  for (int i = 1; i <= 205; ++i) rivit << QString("Rivi %1.").arg(i);
+  for (int i = 1; i <= 205; ++i) rivit << QString("Rivi %1.").arg(i) << "  ";
   k.teksti("pitka.Har", rivit);
   Harjoituspuskuri p;
   const Lataus l = LataaTeksti(k.polku("pitka.Har"), p);

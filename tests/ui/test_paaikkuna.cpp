@@ -119,6 +119,39 @@ TEST(Paaikkuna, TwelfthUserIsRefused) {
   EXPECT_EQ(t.listassa().size(), 11);
 }
 
+// Stored as "?" such a name would come back changed; it is refused while the
+// learner can still choose another spelling.
+TEST(Paaikkuna, NamesTheFileCannotStoreAreRefused) {
+  Pääikkuna t;
+  t.v.vastaukset = {QString::fromUtf8("Łukasz"), QString::fromUtf8("Łódź"), QString("Lukasz")};
+  t.käynnistä();
+  EXPECT_EQ(t.v.tapahtumat,
+            QStringList({"Teksti: Anna uuden käyttäjän nimi",
+                         QString::fromUtf8("Ilmoita: Nimessä on merkki, jota ei voi tallentaa: Ł. Kirjoita nimi ilman sitä."),
+                         "Teksti: Anna uuden käyttäjän nimi",
+                         QString::fromUtf8("Ilmoita: Nimessä on merkkejä, joita ei voi tallentaa: Ł ź. Kirjoita nimi ilman niitä."),
+                         "Teksti: Anna uuden käyttäjän nimi"}));
+  EXPECT_EQ(t.listassa(), QStringList({"Lukasz"}));
+}
+
+// A file from elsewhere may list more users than the tables hold: the later
+// ones are kept, and choosing one tells why nothing new is stored for them.
+TEST(Paaikkuna, UsersPastTheEleventhAreKeptAndChoosingOneTellsWhy) {
+  Pääikkuna t;
+  QByteArray s;
+  for (int i = 0; i < 12; ++i) s += "Nimi=K" + QByteArray::number(i) + "\r\nHarjoitus 1= 3, 0, 1, 0, 0\r\n";
+  kirjoita(t.polku("Kayttaja.Dat"), s);
+  t.käynnistä();
+  EXPECT_EQ(t.listassa().size(), 12);
+  t.ikkuna->Käyttäjälista->setCurrentRow(11);
+  EXPECT_EQ(t.app->KäyttäjäNro, 11);
+  EXPECT_EQ(t.app->edistyminen.harjoitus(t.app->KäyttäjäNro, 1), nullptr);
+  ASSERT_EQ(t.v.tapahtumat.size(), 1);
+  EXPECT_TRUE(t.v.tapahtumat[0].startsWith("Ilmoita: Käyttäjän K11 harjoitusten tuloksia ei tallenneta"));
+  t.ikkuna->close();
+  EXPECT_EQ(lue(t.polku("Kayttaja.Dat")), s);
+}
+
 TEST(Paaikkuna, EveryWayOfClosingSavesTheUsers) {
   const std::function<void(Näppäimistö&)> tavat[] = {
       [](Näppäimistö& w) { w.Tiedostovalikko[2]->trigger(); },

@@ -168,6 +168,35 @@ TEST(Tekstilista, ADrillRunsFromTheListAndTheListRecolours) {
   EXPECT_TRUE(w.Tekstivalinta[0]->isChecked());
 }
 
+// A file named with letters outside Windows-1252 is listed and can be typed,
+// but the learner is told that its progress cannot be kept.
+TEST(Tekstilista, ATextWhoseNameCannotBeStoredRunsWithoutStoring) {
+  Listat t;
+  t.teksti(QString::fromUtf8("Łódź.Har"), {"Kaupunki", "Rivi yksi.", "Rivi kaksi.", "Rivi kolme.", "Loppu."});
+  t.app->asetukset.RivinLopetusVälilyönnillä = 0;
+  TeHaVa w(*t.ui);
+  w.valmistele();
+  ASSERT_EQ(w.TekstiLkm, 1);
+  EXPECT_EQ(w.Tekstivalinta[0]->text(), "1: Kaupunki");
+  w.Tekstivalinta[0]->setChecked(true);
+  modaalissa([&](QWidget* m) {
+    auto* d = dynamic_cast<Tekstiharjoitukset*>(m);
+    ASSERT_NE(d, nullptr);
+    for (const char* r : {"Rivi yksi.", "Rivi kaksi.", "Rivi kolme."}) {
+      QTest::keyClicks(d->Syöttöruutu, r);
+      QTest::keyClick(d->Syöttöruutu, Qt::Key_Return);
+    }
+    d->Lopeta->click();
+  });
+  w.Aloita->click();
+  EXPECT_EQ(t.v.tapahtumat.value(0),
+            QString::fromUtf8("Ilmoita: Tiedoston Łódź.Har nimessä on merkkejä, joita ei voi tallentaa (Ł ź), "
+                              "joten tämän tekstin tuloksia ei tallenneta. Nimeä tiedosto uudelleen, niin "
+                              "tulokset tallentuvat."));
+  EXPECT_EQ(t.app->edistyminen.TekstiNimiLkm, 0);
+  EXPECT_FALSE(lue(t.polku("Kayttaja.Dat")).contains("Tekstiharjoitus"));
+}
+
 TEST(Nopeustekstilista, TwentyTextsInThreeColumns) {
   Listat t;
   for (int i = 0; i < 20; ++i) t.teksti(QString("n%1.Nop").arg(i, 2, 10, QChar(u'0')), {QString("Nopea %1").arg(i, 2, 10, QChar(u'0'))});
