@@ -63,9 +63,53 @@ e2e_start() {
   unset QT_IM_MODULE XMODIFIERS
 }
 
+# e2e_run: starts the program in its folder. E2E_AS may name a command that
+# runs it as another user (e.g. "setpriv --reuid=65534 ..."); E2E_ULIMIT_F a
+# file-size limit in KiB. Its output goes beside the folder, which may be
+# read-only or full.
+E2E_AS=""
+E2E_ULIMIT_F=""
 e2e_run() {
-  (cd "$E2E_DIR" && exec "$E2E_BIN") >"$E2E_DIR/stdout.log" 2>"$E2E_DIR/stderr.log" &
+  local log=${E2E_LOG:-$E2E_DIR}
+  (cd "$E2E_DIR" && { [ -z "$E2E_ULIMIT_F" ] || ulimit -f "$E2E_ULIMIT_F"; } && exec $E2E_AS "$E2E_BIN") \
+    >"$log/stdout.log" 2>"$log/stderr.log" &
   E2E_PID=$!
+}
+
+# e2e_message: the text of the message box that has the focus, through its
+# Ctrl+C (the box copies its title and text to the clipboard).
+e2e_message() {
+  e2e_key ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# e2e_lesson_lines FILE: a lesson's non-empty lines in UTF-8, trimmed.
+e2e_lesson_lines() {
+  iconv -f CP1252 -t UTF-8 "$1" | tr -d '\r' | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$'
+}
+
+# e2e_wait_status: waits for the program's end; its exit status goes into
+# E2E_STATUS (called directly, not in $(...), so that wait sees the child).
+E2E_STATUS=""
+e2e_wait_status() {
+  E2E_STATUS=""
+  for _ in $(seq 200); do
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      E2E_STATUS=0
+      wait "$E2E_PID" || E2E_STATUS=$?
+      E2E_PID=""
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_fail "the program did not end"
+}
+
+# e2e_expect_exit: the program ends by itself with status 0.
+e2e_expect_exit() {
+  e2e_wait_status
+  [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS${1:+ $1}"
 }
 
 # e2e_window NAME: waits until a visible window with that title exists and

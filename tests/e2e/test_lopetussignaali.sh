@@ -1,5 +1,6 @@
 # A logout or shutdown ends the program with SIGTERM (SIGHUP when the terminal
-# goes): the users are saved first.
+# goes): the users are saved first, and a key drill or a text drill that is
+# open stores its progress as closing it would.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
 for sig in TERM HUP; do
@@ -10,7 +11,54 @@ for sig in TERM HUP; do
   e2e_key Return
   e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
   kill -s "$sig" "$E2E_PID"
-  e2e_wait_exit
+  e2e_expect_exit
   e2e_expect_bytes Kayttaja.Dat 'Nimi=\305ke\r\n'
+done
+
+mapfile -t rivit < <(e2e_lesson_lines "$2/Harj1.txt")
+merkit=$(( ${#rivit[0]} + ${#rivit[1]} + 4 ))
+rm -f "$E2E_DIR"/*.Har "$E2E_DIR"/*.Nop
+printf 'Lyhyet\r\nkissa istuu\r\nkoira haukkuu\r\nlintu laulaa\r\nloppu\r\n' > "$E2E_DIR/lyhyet.Har"
+for sig in TERM HUP; do
+  # Lesson 1: two lines and four characters of the third.
+  printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
+  e2e_run
+  e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
+  e2e_key alt+h
+  sleep 0.3
+  e2e_key Return
+  e2e_window "Näppäimistöharjoitukset" >/dev/null
+  e2e_key Return
+  e2e_window "Näppäinharjoitukset" >/dev/null
+  e2e_type "${rivit[0]}"
+  e2e_key Return
+  e2e_type "${rivit[1]}"
+  e2e_key Return
+  e2e_type "${rivit[2]:0:4}"
+  sleep 0.3
+  kill -s "$sig" "$E2E_PID"
+  e2e_expect_exit "after SIG$sig in the key drill"
+  e2e_expect_bytes Kayttaja.Dat "Nimi=Testi\r\nHarjoitus 1= 3, 4, $merkit, 0, 0\r\n"
+
+  # A text, the only one in the folder: two lines and three characters of
+  # the third.
+  printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
+  e2e_run
+  main=$(e2e_window "Sormeri-kymmensormiharjoitusohjelma.*")
+  xdotool mousemove --window "$main" 172 70 click 1  # the second launch icon
+  list=$(e2e_window "Tekstiharjoitukset")
+  xdotool mousemove --window "$list" 30 28 click 1  # entry 1
+  sleep 0.2
+  e2e_key Return
+  e2e_window "Tekstiharjoitus" >/dev/null
+  e2e_type "kissa istuu"
+  e2e_key Return
+  e2e_type "koira haukkuu"
+  e2e_key Return
+  e2e_type "lin"
+  sleep 0.3
+  kill -s "$sig" "$E2E_PID"
+  e2e_expect_exit "after SIG$sig in the text drill"
+  e2e_expect_bytes Kayttaja.Dat "Nimi=Testi\r\nTekstiharjoitus 'lyhyet.Har' = 3, 3, 27, 0, 0\r\n"
 done
 echo PASS

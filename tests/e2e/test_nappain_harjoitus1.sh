@@ -4,11 +4,6 @@
 # window; the lesson's progress line in Kayttaja.Dat is checked byte for byte.
 source "$(dirname "$0")/lib.sh"
 
-# lesson_lines FILE: the lesson's non-empty lines in UTF-8, trimmed.
-lesson_lines() {
-  iconv -f CP1252 -t UTF-8 "$1" | tr -d '\r' | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$'
-}
-
 # open_lesson_list: the Harjoitukset menu, its first entry.
 open_lesson_list() {
   e2e_key alt+h
@@ -27,7 +22,7 @@ click_lopeta() {
 e2e_start "$1" "$2"
 printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
 rm -f "$E2E_DIR/Paramet.Dat"  # the defaults: keyboard shown, a blank ends a line
-mapfile -t rivit < <(lesson_lines "$2/Harj1.txt")
+mapfile -t rivit < <(e2e_lesson_lines "$2/Harj1.txt")
 case "${rivit[3]}" in *ö*) ;; *) e2e_fail "line 4 of lesson 1 has no ö" ;; esac
 
 e2e_run

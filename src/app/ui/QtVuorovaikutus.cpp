@@ -1,6 +1,8 @@
 #include "app/ui/QtVuorovaikutus.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,8 +12,18 @@
 namespace {
 const QString kOtsikko = QStringLiteral("Sormeri");
 
+// Ctrl+C copies the box's title and text, as message boxes do on Windows, so
+// that a learner can pass an error on to the teacher word for word.
+void kopioitava(QMessageBox& box) {
+  auto* kopio = new QShortcut(QKeySequence::Copy, &box);
+  QObject::connect(kopio, &QShortcut::activated, &box, [&box] {
+    QGuiApplication::clipboard()->setText(box.windowTitle() + u'\n' + box.text());
+  });
+}
+
 void viesti(QMessageBox::Icon kuvake, const QString& teksti) {
   QMessageBox box(kuvake, kOtsikko, teksti, QMessageBox::Ok, viestinOmistaja());
+  kopioitava(box);
   box.exec();
 }
 }  // namespace
@@ -34,6 +46,7 @@ bool QtVuorovaikutus::KysyKylläEi(const QString& kysymys, int oletusEi) {
                   viestinOmistaja());
   box.setDefaultButton(oletusEi ? QMessageBox::No : QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
+  kopioitava(box);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -53,6 +66,7 @@ bool QtVuorovaikutus::KysyOkPeruuta(const QString& teksti, const QString& otsikk
   QMessageBox box(QMessageBox::NoIcon, otsikko, teksti, QMessageBox::Ok | QMessageBox::Cancel,
                   viestinOmistaja());
   box.setDefaultButton(QMessageBox::Ok);
+  kopioitava(box);
   return box.exec() == QMessageBox::Ok;
 }
 
