@@ -2,6 +2,7 @@
 set -euo pipefail
 SORMERI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SORMERI_BUILD=${SORMERI_BUILD:-$SORMERI_ROOT/build}
+SORMERI_BUILD_SAN=${SORMERI_BUILD_SAN:-$SORMERI_ROOT/build-san}
 
 sormeri_install() {
   local missing=()
@@ -19,4 +20,14 @@ sormeri_install() {
 sormeri_build() {
   cmake -S "$SORMERI_ROOT" -B "$SORMERI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$SORMERI_BUILD"
+}
+
+# A second tree built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with the libFuzzer targets of the readers and
+# the monkey test. No benchmarks: they measure the normal build.
+sormeri_build_san() {
+  cmake -S "$SORMERI_ROOT" -B "$SORMERI_BUILD_SAN" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DSORMERI_SANITIZE=ON -DSORMERI_FUZZ=ON -DSORMERI_BENCH=OFF >/dev/null
+  cmake --build "$SORMERI_BUILD_SAN"
 }

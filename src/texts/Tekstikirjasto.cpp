@@ -12,7 +12,6 @@
 #include "texts/Nopeustestaus.h"
 
 namespace {
-constexpr int kOtsikonRaja = 50;      // a longer first line is no title
 constexpr int kHarjoitusrivinRaja = 40;  // a shorter first line is not typed
 }  // namespace
 
