@@ -62,7 +62,7 @@ Asetukset ParametritTavuista(const std::optional<QByteArray>& tavut) {
     QString avain;
     ErotaAlku(avain, arvo, QStringLiteral("="));
     for (const Avain& k : kAvaimet) {
-      if (avain != QString::fromUtf16(k.nimi)) continue;
+      if (avain != QStringView(k.nimi)) continue;
       const double luku = LuvunAlku(arvo);
       if (!k.arvo) {
         a.Merkkikoko = static_cast<float>(rajaaKoko(luku));

@@ -27,7 +27,7 @@ qint16 indeksi(std::array<QString, Edistyminen::Rekisterinkoko + 1>& nimet, qint
   return lkm;
 }
 
-qint32 kokonaisluvuksi(const QString& kentta) {
+qint32 kokonaisluvuksi(QStringView kentta) {
   const double r = PyoristaParilliseen(LuvunAlku(kentta));
   if (!(r >= std::numeric_limits<qint32>::min() && r <= std::numeric_limits<qint32>::max()))
     return 0;
@@ -35,28 +35,25 @@ qint32 kokonaisluvuksi(const QString& kentta) {
 }
 
 // The values after the "=": fields split at ",", the last taking the rest.
-std::array<qint32, 5> kentat(QString loput, int lkm) {
+// Views into the line: a file of many lines makes no copies of its pieces.
+std::array<qint32, 5> kentat(QStringView loput, int lkm) {
   std::array<qint32, 5> arvot{};
   for (int i = 0; i < lkm; ++i) {
-    QString kentta;
-    if (i == lkm - 1) {
-      kentta = loput;
-    } else {
-      ErotaAlku(kentta, loput, QStringLiteral(","));
-    }
-    arvot[i] = kokonaisluvuksi(kentta);
+    const qsizetype pilkku = i == lkm - 1 ? -1 : loput.indexOf(u',');
+    arvot[i] = kokonaisluvuksi(pilkku < 0 ? loput : loput.first(pilkku));
+    loput = pilkku < 0 ? QStringView() : loput.sliced(pilkku + 1);
   }
   return arvot;
 }
 
 // The name between the first two apostrophes of the head, trimmed; empty when
 // the line is to be skipped.
-QString nimiPäästä(const QString& pää) {
+QString nimiPäästä(QStringView pää) {
   const qsizetype a = pää.indexOf(u'\'');
   if (a < 0) return {};
   const qsizetype b = pää.indexOf(u'\'', a + 1);
   if (b < 0) return {};
-  return Trimmaa(pää.mid(a + 1, b - a - 1));
+  return Trimmaa(pää.mid(a + 1, b - a - 1).toString());
 }
 
 Harjoitustulos tulokseksi(const std::array<qint32, 5>& a) {
@@ -139,8 +136,9 @@ bool lueEdistymisrivi(Edistyminen& e, int u, const QString& rivi) {
   const bool nopeus = !teksti && !harjoitus && rivi.startsWith(u"Nopeustesti");
   if (!teksti && !harjoitus && !nopeus) return false;
   // Every progress line is a head, "=", and the values.
-  QString loput = rivi, pää;
-  ErotaAlku(pää, loput, QStringLiteral("="));
+  const qsizetype yhtä = rivi.indexOf(u'=');
+  const QStringView pää = yhtä < 0 ? QStringView(rivi) : QStringView(rivi).first(yhtä);
+  const QStringView loput = yhtä < 0 ? QStringView() : QStringView(rivi).sliced(yhtä + 1);
   if (teksti) {
     const QString nimi = nimiPäästä(pää);
     if (nimi.isEmpty()) return true;
@@ -176,7 +174,7 @@ void LueKäyttäjätavut(const QByteArray& tavut, Edistyminen& e, QStringList& k
     const QString rivi = MuunnaMerkit(raaka);
     if (rivi.startsWith(u"Nimi=")) {
       ++u;
-      käyttäjät.append(Trimmaa(rivi.mid(5)));
+      käyttäjät.append(Trimmaa(rivi.sliced(5)));
       if (u >= Edistyminen::Käyttäjiä) e.Ylimääräiset.append(QStringList());
       return true;
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -30,18 +31,22 @@ void ErotaAlku(QString& alku, QString& teksti, const QString& erotin) {
 QString KorvaaKaikki(QString teksti, const QString& haettava, const QString& korvaava) {
   if (haettava.isEmpty()) return teksti;  // nothing to find; must still end
   // Searching on after the inserted replacement is searching the original on
-  // after the match; building a new text keeps a long line linear.
-  qsizetype p = teksti.indexOf(haettava);
-  if (p < 0) return teksti;
-  QString tulos;
+  // after the match, so the result is built in one pass into a text of its
+  // final size: a line of megabytes stays linear.
+  qsizetype lkm = 0;
+  for (qsizetype p = teksti.indexOf(haettava); p >= 0; p = teksti.indexOf(haettava, p + haettava.size()))
+    ++lkm;
+  if (lkm == 0) return teksti;
+  QString tulos(teksti.size() + lkm * (korvaava.size() - haettava.size()), Qt::Uninitialized);
+  QChar* d = tulos.data();
+  const QChar* s = teksti.constData();
   qsizetype alku = 0;
-  do {
-    tulos += QStringView(teksti).sliced(alku, p - alku);
-    tulos += korvaava;
+  for (qsizetype p = teksti.indexOf(haettava); p >= 0; p = teksti.indexOf(haettava, alku)) {
+    d = std::copy(s + alku, s + p, d);
+    d = std::copy(korvaava.constData(), korvaava.constData() + korvaava.size(), d);
     alku = p + haettava.size();
-    p = teksti.indexOf(haettava, alku);
-  } while (p >= 0);
-  tulos += QStringView(teksti).sliced(alku);
+  }
+  std::copy(s + alku, s + teksti.size(), d);
   return tulos;
 }
 
@@ -84,7 +89,7 @@ QString TrimmaaLoppu(const QString& s) {
   return s.left(b);
 }
 
-double LuvunAlku(const QString& teksti) {
+double LuvunAlku(QStringView teksti) {
   QVarLengthArray<char, 32> luku;
   bool numeroita = false, piste = false, merkki = false, miinus = false;
   for (QChar c : teksti) {
@@ -151,7 +156,8 @@ bool AvaaTavallinen(QFile& f, QIODevice::OpenMode tapa) {
 
 bool LueRivit(const QString& polku, const std::function<bool(QByteArrayView)>& rivi) {
   QFile f(polku);
-  if (!AvaaTavallinen(f)) return false;
+  // Read in large pieces of our own: no second buffer in between.
+  if (!AvaaTavallinen(f, QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
   QByteArray pala(1 << 16, Qt::Uninitialized);
   QByteArray kesken;     // the start of a line that goes on in the next piece
   bool ohitaLf = false;  // the last piece ended in CR: an LF next belongs to it

@@ -48,7 +48,7 @@ QString TrimmaaLoppu(const QString& s);
 // The leading number of a text: blanks, tabs and line feeds are skipped
 // wherever they stand; a sign, digits and one decimal point are taken; the
 // number ends at the first other character. No number reads as 0.
-double LuvunAlku(const QString& teksti);
+double LuvunAlku(QStringView teksti);
 
 // Nearest integer, halves to the even one.
 double PyoristaParilliseen(double x);

@@ -61,9 +61,14 @@ void PoimiSanat(const QString& rivi, const QString& harjoiteltavat, Harjoituspus
   for (qsizetype alku = 0; alku < rivi.size();) {
     qsizetype loppu = rivi.indexOf(u' ', alku);
     if (loppu < 0) loppu = rivi.size();
-    const QString sana = rivi.sliced(alku, loppu - alku);
+    const QStringView näkymä = QStringView(rivi).sliced(alku, loppu - alku);
     alku = loppu + 1;
-    if (sana.isEmpty()) continue;
+    if (näkymä.isEmpty()) continue;
+    // Once the buffer is full, a word that does not fit its last line has no
+    // place at all: skipped before any copy is made.
+    if (p.RiviLkm >= Harjoituspuskuri::Koko && p.rivi(p.RiviLkm).size() + 1 + näkymä.size() >= kRivinRaja)
+      continue;
+    const QString sana = näkymä.toString();
     const QString iso = sana.toUpper();
     if (iso == u"ON" || iso == u"JA") continue;
     bool sallittu = true;

@@ -137,8 +137,10 @@ int Näppäinharjoitus::sivunRivi() const { return ::sivunRivi(K(), asetukset_.r
 QString Näppäinharjoitus::sivunTeksti() const {
   const int eka = sivunEnsimmäinen(K(), asetukset_.rivejäSivulla);
   QString teksti;
+  // The page shows 60 columns: of a line of megabytes only its start is
+  // laid out, and the page changes as quickly as for any other.
   for (int i = 0; i < asetukset_.rivejäSivulla; ++i)
-    teksti += KorvaaKaikki(p_.rivi(eka + i), QStringLiteral("&"), QStringLiteral("&&")) +
+    teksti += KorvaaKaikki(p_.rivi(eka + i).left(NäytettäväPituus), QStringLiteral("&"), QStringLiteral("&&")) +
               QStringLiteral("\r\n\r\n");
   return teksti;
 }

@@ -48,7 +48,8 @@ public:
 
   // Lines longer than this do not fit the page.
   static constexpr int NäytettäväLeveys = 60;
-  // At most this much of a too-long line is quoted in its message.
+  // At most this much of a line is quoted in its message or laid out on
+  // the page.
   static constexpr int NäytettäväPituus = 200;
 
   Näppäinharjoitus(Harjoituspuskuri& puskuri, const Asetukset& asetukset);
@@ -81,8 +82,8 @@ public:
   qint32 VirheLkm = 0;
   qint32 MerkkejäYhteensä = 0;
 
-  // The page that holds line K: each expected line ("&" doubled for the
-  // label) followed by CR LF CR LF, N lines.
+  // The page that holds line K: each expected line (its first 200
+  // characters, "&" doubled for the label) followed by CR LF CR LF, N lines.
   QString sivunTeksti() const;
   // The typed lines of K's page up to K, a blank row between them.
   QString syötönTeksti() const;

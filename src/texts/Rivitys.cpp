@@ -4,7 +4,7 @@
 
 namespace {
 
-// Hands the pieces of one line to pala in order. Each cut is found by
+// Hands the pieces of one line to pala in order, as views into the line. Each cut is found by
 // looking back at most 70 characters from where the piece starts, so a line
 // of any length costs its length, never its square.
 template <typename Pala>
@@ -15,21 +15,21 @@ void paloittele(const QString& l, Pala&& pala) {
     qsizetype väli = a + PisinTekstirivi - 1;  // the 70th character of the rest
     while (väli > a && l[väli] != u' ') --väli;
     if (väli > a) {
-      pala(l.sliced(a, väli - a));
+      pala(QStringView(l).sliced(a, väli - a));
       a = väli + 1;  // the blank is dropped
     } else {
-      pala(l.sliced(a, PisinTekstirivi));
+      pala(QStringView(l).sliced(a, PisinTekstirivi));
       a += PisinTekstirivi;
     }
   }
-  if (a < n) pala(l.sliced(a));
+  if (a < n) pala(QStringView(l).sliced(a));
 }
 
 }  // namespace
 
 QStringList Rivitä(const QStringList& rivit) {
   QStringList tulos;
-  for (const QString& l : rivit) paloittele(l, [&tulos](QString pala) { tulos << std::move(pala); });
+  for (const QString& l : rivit) paloittele(l, [&tulos](QStringView pala) { tulos << pala.toString(); });
   return tulos;
 }
 
@@ -37,9 +37,9 @@ int RivitäPuskuri(Harjoituspuskuri& puskuri) {
   std::array<QString, Harjoituspuskuri::Koko + 1> uudet;
   int lkm = 0, pois = 0;
   for (int j = 1; j <= puskuri.RiviLkm; ++j)
-    paloittele(puskuri.rivi(j), [&](QString pala) {
+    paloittele(puskuri.rivi(j), [&](QStringView pala) {
       if (lkm < Harjoituspuskuri::Koko)
-        uudet[++lkm] = std::move(pala);
+        uudet[++lkm] = pala.toString();
       else
         ++pois;  // past the buffer's 200 lines only the count matters
     });

@@ -286,6 +286,13 @@ TEST_F(NapDrilli, LinesTooLongForThePageAreTold) {
   EXPECT_EQ(h->pituusilmoitukset(),
             QStringList({QStringLiteral("Rivin pituus liian pitkä:\n") + pitkä,
                          QStringLiteral("Rivin pituus liian pitkä:\n") + QString(200, u'b') + QStringLiteral(" …")}));
+  // The page lays out the start of it only.
+  h->aloita();
+  EXPECT_EQ(h->sivunTeksti(), QString(60, u's') + QStringLiteral("\r\n\r\n") + pitkä + QStringLiteral("\r\n\r\n") +
+                                  QStringLiteral("kala\r\n\r\n"));
+  for (int i = 0; i < 3; ++i) riviLoppuun();
+  ASSERT_EQ(h->K(), 4);
+  EXPECT_EQ(h->sivunTeksti().left(204), QString(200, u'b') + QStringLiteral("\r\n\r\n"));
 }
 
 TEST_F(NapDrilli, ClosingStoresTheLineReachedAndTheCounts) {

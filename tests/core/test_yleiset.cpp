@@ -80,7 +80,7 @@ TEST(LuvunAlku, TakesTheLeadingNumber) {
       {"12,5", 12},  {".5", 0.5},    {"\n 9", 9},   {"-", 0},        {"7=8", 7},
       {"-.5", -0.5}, {"5.", 5},      {"+-3", 0},
   };
-  for (const auto& t : tapaukset) EXPECT_DOUBLE_EQ(LuvunAlku(t.teksti), t.arvo) << t.teksti;
+  for (const auto& t : tapaukset) EXPECT_DOUBLE_EQ(LuvunAlku(QString::fromUtf8(t.teksti)), t.arvo) << t.teksti;
   // Too many digits for a double: infinite, never undefined.
   EXPECT_EQ(LuvunAlku(QString(400, u'9')), HUGE_VAL);
   EXPECT_EQ(LuvunAlku(u'-' + QString(400, u'9')), -HUGE_VAL);

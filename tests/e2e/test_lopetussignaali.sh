@@ -15,7 +15,9 @@ for sig in TERM HUP; do
   e2e_expect_bytes Kayttaja.Dat 'Nimi=\305ke\r\n'
 done
 
-mapfile -t rivit < <(e2e_lesson_lines "$2/Harj1.txt")
+# A short lesson of our own keeps the typing brief.
+printf 'asdf jkl\r\nfdsa lkj\r\nasdf jkl\r\nfdsa lkj\r\n' > "$E2E_DIR/Harj1.txt"
+mapfile -t rivit < <(e2e_lesson_lines "$E2E_DIR/Harj1.txt")
 merkit=$(( ${#rivit[0]} + ${#rivit[1]} + 4 ))
 rm -f "$E2E_DIR"/*.Har "$E2E_DIR"/*.Nop
 printf 'Lyhyet\r\nkissa istuu\r\nkoira haukkuu\r\nlintu laulaa\r\nloppu\r\n' > "$E2E_DIR/lyhyet.Har"

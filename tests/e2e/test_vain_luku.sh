@@ -11,11 +11,13 @@ if [ "$(id -u)" = 0 ]; then
   E2E_AS="setpriv --reuid=65534 --regid=65534 --clear-groups"
 fi
 printf 'Nimi=Eero\r\n' > "$E2E_DIR/Kayttaja.Dat"
+# A short lesson of our own keeps the typing brief.
+printf 'asdf jkl\r\nfdsa lkj\r\nasdf jkl\r\nfdsa lkj\r\n' > "$E2E_DIR/Harj1.txt"
 chmod 0666 "$E2E_DIR/Kayttaja.Dat"
 chmod 0555 "$E2E_DIR"
 omistaja() { stat -c '%u %a %i' "$E2E_DIR/Kayttaja.Dat"; }
 ennen=$(omistaja)
-mapfile -t rivit < <(e2e_lesson_lines "$2/Harj1.txt")
+mapfile -t rivit < <(e2e_lesson_lines "$E2E_DIR/Harj1.txt")
 
 e2e_run
 e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null

@@ -152,6 +152,21 @@ TEST(Paaikkuna, UsersPastTheEleventhAreKeptAndChoosingOneTellsWhy) {
   EXPECT_EQ(lue(t.polku("Kayttaja.Dat")), s);
 }
 
+// A damaged file of many names must not freeze the start: the list shows the
+// first thousand, and every name stays in the file.
+TEST(Paaikkuna, AFileOfThousandsOfNamesListsTheFirstThousand) {
+  Pääikkuna t;
+  QByteArray s;
+  for (int i = 0; i < 1500; ++i) s += "Nimi=K" + QByteArray::number(i) + "\r\n";
+  kirjoita(t.polku("Kayttaja.Dat"), s);
+  t.käynnistä();
+  EXPECT_EQ(t.ikkuna->Käyttäjälista->count(), 1000);
+  EXPECT_EQ(t.v.tapahtumat, QStringList({"Ilmoita: Käyttäjätiedostossa on 1500 nimeä. Luettelossa näytetään "
+                                         "niistä 1000 ensimmäistä; muut säilyvät tiedostossa."}));
+  t.ikkuna->close();
+  EXPECT_EQ(lue(t.polku("Kayttaja.Dat")), s);
+}
+
 TEST(Paaikkuna, EveryWayOfClosingSavesTheUsers) {
   const std::function<void(Näppäimistö&)> tavat[] = {
       [](Näppäimistö& w) { w.Tiedostovalikko[2]->trigger(); },

@@ -39,6 +39,7 @@ const Kuvakepaikka kKuvakkeet[] = {
 };
 
 constexpr int kEnintäänKäyttäjiä = 11;
+constexpr int kListassaEnintään = 1000;
 
 }  // namespace
 
@@ -61,6 +62,7 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
   Label1->setBuddy(Käyttäjälista);
   sijoita(Käyttäjälista, 720, 3720, 1935, 2010);
   AsetaOhjeteksti(Käyttäjälista, QStringLiteral("Valitse klikkaamalla käyttäjä"));
+  Käyttäjälista->setUniformItemSizes(true);  // one font: no need to measure every name
   LisääKäyttäjä = new QPushButton(QStringLiteral("Lisää käyttäjä"), keskus);
   sijoita(LisääKäyttäjä, 3120, 3840, 1575, 375);
   AsetaOhjeteksti(LisääKäyttäjä, QStringLiteral("Uuden käyttäjän lisäys"));
@@ -181,7 +183,18 @@ void Näppäimistö::Käynnistä() {
   LueAsetukset(app);
   app.KäyttäjäNro = -1;
   LueKäyttäjät(app);
-  Käyttäjälista->addItems(app.Käyttäjät);
+  // A damaged or foreign file of a million names would freeze the start for
+  // a minute in the list alone: it shows the first thousand, and the others
+  // stay in the file as they were.
+  Käyttäjälista->addItems(app.Käyttäjät.mid(0, kListassaEnintään));
+  if (app.Käyttäjät.size() > kListassaEnintään) {
+    app.vuorovaikutus.TiimalasiPois();
+    app.vuorovaikutus.Ilmoita(QStringLiteral("Käyttäjätiedostossa on %1 nimeä. Luettelossa näytetään "
+                                             "niistä %2 ensimmäistä; muut säilyvät tiedostossa.")
+                                  .arg(app.Käyttäjät.size())
+                                  .arg(kListassaEnintään));
+    app.vuorovaikutus.TiimalasiPäälle();
+  }
   // The folder itself, for saves by rename, and the two files, for saves in
   // place where the folder takes no new files.
   vahti_->addPath(app.kansio.absolutePath());
@@ -312,7 +325,7 @@ void Näppäimistö::näytäKäyttäjät() {
   {
     const QSignalBlocker esto(Käyttäjälista);
     Käyttäjälista->clear();
-    Käyttäjälista->addItems(app.Käyttäjät);
+    Käyttäjälista->addItems(app.Käyttäjät.mid(0, kListassaEnintään));
   }
   if (app.KäyttäjäNro >= 0) valitse(app.KäyttäjäNro);
 }

@@ -7,9 +7,6 @@
 
 namespace {
 constexpr int kReunus = 4;  // the same inner margin as the input box
-// The page is at most 72 columns wide: drawing a row of a megabyte would lay
-// out every character of it on each repaint for nothing.
-constexpr int kPiirrettäväPituus = 512;
 }
 
 Sivuruutu::Sivuruutu(QWidget* parent) : QFrame(parent) {
@@ -62,6 +59,6 @@ void Sivuruutu::paintEvent(QPaintEvent* e) {
   for (int i = 0; i < rivit_.size(); ++i) {
     const QRect rivi(alku.x(), alku.y() + i * fm.lineSpacing(), leveys, fm.lineSpacing());
     p.drawText(rivi, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine,
-               QStringView(rivit_[i]).left(kPiirrettäväPituus).toString());
+               rivit_[i]);
   }
 }
