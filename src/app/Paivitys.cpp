@@ -38,7 +38,7 @@ QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde) {
       const QByteArray data = sisään.readAll();
       syy = sisään.error() != QFileDevice::NoError
                 ? QStringLiteral("tiedostoa ei voi lukea")
-                : KirjoitaTiedosto(kohde.filePath(fi.fileName()), data);
+                : KirjoitaTavut(kohde.filePath(fi.fileName()), data);
     }
     if (!syy.isEmpty()) virheet << fi.fileName() + QStringLiteral(": ") + syy;
   }

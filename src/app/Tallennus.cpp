@@ -111,7 +111,7 @@ QString Kirjoitusvirhe(int virhe) {
 
 QString VäliaikaisenEtuliite(const QString& tiedosto) { return tiedosto + QStringLiteral(".sormeri-"); }
 
-QString KirjoitaTiedosto(const QString& polku, const QByteArray& sisältö) {
+QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö) {
   // A symbolic link stays; the file it points to is replaced.
   QString kohde = polku;
   const QFileInfo tieto(polku);

@@ -16,7 +16,7 @@
 // the reason in Finnish ("levy on täynnä").
 //
 // Every data file the program writes goes through here, and only here.
-QString KirjoitaTiedosto(const QString& polku, const QByteArray& sisältö);
+QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö);
 
 // The reason of a failed file operation in Finnish, from its errno.
 QString Kirjoitusvirhe(int virhe);

@@ -230,10 +230,6 @@ QString KirjoitaRivit(const QString& polku, const QStringList& rivit) {
   return KirjoitaTavut(polku, RivienTavut(rivit));
 }
 
-QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto) {
-  return KirjoitaTiedosto(polku, sisalto);
-}
-
 QString TiedostoLista(const QString& kuviot, const QDir& kansio) {
   QString tulos;
   QString loput = kuviot;

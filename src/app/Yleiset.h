@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+#include "app/Tallennus.h"  // KirjoitaTavut, the one way a data file is written
+
 class Kello;
 
 // Splits the head of teksti off at the first erotin (case-sensitive). Without
@@ -80,12 +82,10 @@ bool AvaaTavallinen(QFile& f, QIODevice::OpenMode tapa = QIODevice::ReadOnly);
 // stop early. False when the file cannot be opened or a read fails.
 bool LueRivit(const QString& polku, const std::function<bool(QByteArrayView)>& rivi);
 
-// Writes the lines in Windows-1252, each followed by CR LF, so that the old
-// file stays whole if anything fails (KirjoitaTiedosto). Returns an empty text
-// on success, else the reason in Finnish.
+// Writes the lines in Windows-1252, each followed by CR LF, through
+// KirjoitaTavut (app/Tallennus.h): the old file stays whole if anything
+// fails. Returns an empty text on success, else the reason in Finnish.
 QString KirjoitaRivit(const QString& polku, const QStringList& rivit);
-// Writes the bytes the same way: the old file stays whole when anything fails.
-QString KirjoitaTavut(const QString& polku, const QByteArray& sisalto);
 
 // Names of regular files in kansio matching the comma-separated wildcard
 // patterns, letter case ignored, joined by CR LF in directory order.

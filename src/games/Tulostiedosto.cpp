@@ -31,7 +31,7 @@ std::optional<Tulostiedosto> Tulostiedosto::AvaaTulostiedosto(const QString& pol
       return std::nullopt;
     }
     QFile f(polku);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!AvaaTavallinen(f)) {
       virhe = QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea:\n%2")
                   .arg(tiedostonNimi(), f.errorString());
       return std::nullopt;

@@ -81,32 +81,16 @@ TEST_F(Tallennus, ReplacesTheFileKeepingItsModeAndLeavesNothingBeside) {
   const QString p = polku("Kayttaja.Dat");
   kirjoitaTavut(p, "vanha\r\n");
   ::chmod(QFile::encodeName(p).constData(), 0640);
-  EXPECT_EQ(KirjoitaTiedosto(p, "uusi\r\n"), "");
+  EXPECT_EQ(KirjoitaTavut(p, "uusi\r\n"), "");
   EXPECT_EQ(lueTavut(p), "uusi\r\n");
   EXPECT_EQ(tila(p), 0640u);
   EXPECT_EQ(muut(tmp.path(), "Kayttaja.Dat"), QStringList());
   // A new file, and a link that stays a link to the file it names.
-  EXPECT_EQ(KirjoitaTiedosto(polku("Paramet.Dat"), "x"), "");
+  EXPECT_EQ(KirjoitaTavut(polku("Paramet.Dat"), "x"), "");
   ASSERT_TRUE(QFile::link(polku("Paramet.Dat"), polku("linkki.Dat")));
-  EXPECT_EQ(KirjoitaTiedosto(polku("linkki.Dat"), "y"), "");
+  EXPECT_EQ(KirjoitaTavut(polku("linkki.Dat"), "y"), "");
   EXPECT_TRUE(QFileInfo(polku("linkki.Dat")).isSymLink());
   EXPECT_EQ(lueTavut(polku("Paramet.Dat")), "y");
-}
-
-// The learner's file must survive a disk that fills up during the save: a
-// file smaller than any write buffer used to be renamed into place empty.
-TEST_F(Tallennus, AWriteCutShortLeavesTheOldFileWhole) {
-  const QString p = polku("Kayttaja.Dat");
-  kirjoitaTavut(p, "Nimi=Vanha\r\n");
-  QString syy;
-  {
-    Kokoraja raja(100);
-    syy = KirjoitaTiedosto(p, QByteArray(5000, 'x'));
-  }
-  EXPECT_EQ(syy, Kirjoitusvirhe(EFBIG));
-  EXPECT_EQ(lueTavut(p), "Nimi=Vanha\r\n");
-  EXPECT_EQ(muut(tmp.path(), "Kayttaja.Dat"), QStringList());
-  EXPECT_EQ(Kirjoitusvirhe(ENOSPC), QString::fromUtf8("levy on täynnä"));
 }
 
 // A school folder that takes no new files but whose data files are writable:
@@ -132,12 +116,12 @@ TEST_F(Tallennus, AReadOnlyFolderWithWritableFilesIsWrittenInPlace) {
     t << (VoidaanTallentaa(QDir(kansio), "Uusi.Dat") ? "voi" : "ei");
     {
       Kokoraja raja(1000);  // no room to grow
-      t << KirjoitaTiedosto(p, QByteArray(5000, 'x'));
+      t << KirjoitaTavut(p, QByteArray(5000, 'x'));
     }
     t << QString::fromLatin1(lueTavut(p).left(3)) + QString::number(lueTavut(p).size());
-    t << KirjoitaTiedosto(p, "lyhyt");
-    t << KirjoitaTiedosto(vain, "uusi");
-    t << KirjoitaTiedosto(QDir(kansio).filePath("Uusi.Dat"), "x");
+    t << KirjoitaTavut(p, "lyhyt");
+    t << KirjoitaTavut(vain, "uusi");
+    t << KirjoitaTavut(QDir(kansio).filePath("Uusi.Dat"), "x");
     return t.join(u'|');
   });
   ::chmod(QFile::encodeName(kansio).constData(), 0755);

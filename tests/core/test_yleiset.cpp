@@ -250,10 +250,12 @@ TEST_F(Kansio, KirjoitaTavutKeepsTheOldFileOnAFullDisk) {
     const QString syy = KirjoitaTavut(polku, QByteArray(koko, 'x'));
     setrlimit(RLIMIT_FSIZE, &ennen);
     std::signal(SIGXFSZ, signaali);
-    EXPECT_NE(syy, "") << koko;
+    EXPECT_EQ(syy, Kirjoitusvirhe(EFBIG)) << koko;
     EXPECT_EQ(lueTavut(polku), "vanha") << koko;
     EXPECT_EQ(dir().entryList(QDir::Files), QStringList({"k.pdf"})) << koko;
   }
+  // A full disk is told by name.
+  EXPECT_EQ(Kirjoitusvirhe(ENOSPC), QString::fromUtf8("levy on täynnä"));
 }
 
 TEST(OnPelkkaTiedostonimi, RefusesPaths) {
