@@ -3,43 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/Tallennus.h"
+
 namespace {
 
 QByteArray natiivi(const QString& polku) { return QFile::encodeName(polku); }
-
-QString syy(int virhe) {
-  switch (virhe) {
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("levy on täynnä");
-    case EACCES:
-    case EPERM: return QStringLiteral("kirjoitusoikeus puuttuu");
-    case EROFS: return QStringLiteral("levylle ei voi kirjoittaa");
-    case EFBIG: return QStringLiteral("tiedosto kasvaisi suuremmaksi kuin järjestelmä sallii");
-    default: return QString::fromLocal8Bit(std::strerror(virhe));
-  }
-}
-
-bool kirjoitaKaikki(int fd, const QByteArray& data) {
-  qsizetype tehty = 0;
-  while (tehty < data.size()) {
-    const ssize_t n = ::write(fd, data.constData() + tehty, size_t(data.size() - tehty));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    tehty += n;
-  }
-  return true;
-}
 
 // Gives the finished temporary file its name unless that name is taken.
 // A hard link fails on a taken name; file systems without links (a FAT
@@ -64,30 +37,29 @@ bool nimeä(const QByteArray& väliaikainen, const QByteArray& kohde) {
   return ::rename(väliaikainen.constData(), kohde.constData()) == 0;
 }
 
-// Writes one file's bytes to a fresh temporary file beside kohde; its name
-// in väliaikainen. An empty text on success.
-QString kirjoitaVäliaikainen(const QString& lähde, const QString& kohde, QByteArray& väliaikainen) {
+// A copy written to its temporary file and waiting for its name; the open
+// descriptor keeps the file locked against the start-up's cleaning.
+struct Valmis {
+  int fd;
+  QString väliaikainen;
+  QString paikka;
+};
+
+// Writes one file's bytes to a fresh temporary file beside paikka. An empty
+// text on success.
+QString kirjoitaVäliaikainen(const QString& lähde, const QString& paikka, Valmis& valmis) {
   QFile sisään(lähde);
   if (!sisään.open(QIODevice::ReadOnly)) return QStringLiteral("tiedostoa ei voi lukea");
   const QByteArray data = sisään.readAll();
   if (sisään.error() != QFileDevice::NoError) return QStringLiteral("tiedostoa ei voi lukea");
-
-  static const char kMerkit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  int fd = -1;
-  for (int yritys = 0; yritys < 100 && fd < 0; ++yritys) {
-    väliaikainen = natiivi(kohde + QStringLiteral(".sormeri-"));
-    for (int i = 0; i < 6; ++i)
-      väliaikainen += kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))];
-    fd = ::open(väliaikainen.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return syy(errno);
-  }
-  if (fd < 0) return syy(EEXIST);
-  const bool kirjoitettu = kirjoitaKaikki(fd, data);
-  const int virhe = errno;
-  if (::close(fd) != 0 || !kirjoitettu) {
-    const int e = kirjoitettu ? errno : virhe;
-    ::unlink(väliaikainen.constData());
-    return syy(e);
+  valmis.paikka = paikka;
+  valmis.fd = LuoVäliaikainen(paikka, valmis.väliaikainen, 0666);
+  if (valmis.fd < 0) return Kirjoitusvirhe(errno);
+  if (!KirjoitaKaikki(valmis.fd, data)) {
+    const int e = errno;
+    ::unlink(natiivi(valmis.väliaikainen).constData());
+    ::close(valmis.fd);
+    return Kirjoitusvirhe(e);
   }
   return {};
 }
@@ -102,34 +74,31 @@ QStringList Siemennä(const QString& lähde, const QString& kohde) {
   // Every copy is written first, then all reach the disk with one sync of
   // the file system (one flush instead of one per lesson), and only then do
   // they get their names.
-  QList<std::pair<QByteArray, QString>> valmiit;  // temporary file, place
+  QList<Valmis> valmiit;
   for (const QFileInfo& fi : tiedostot) {
     const QString paikka = kohdekansio.filePath(fi.fileName());
     struct stat st;
     if (::lstat(natiivi(paikka).constData(), &st) == 0) continue;  // the learner's, whatever it is
-    QByteArray väliaikainen;
-    const QString s = kirjoitaVäliaikainen(fi.absoluteFilePath(), paikka, väliaikainen);
+    Valmis valmis;
+    const QString s = kirjoitaVäliaikainen(fi.absoluteFilePath(), paikka, valmis);
     if (s.isEmpty())
-      valmiit.append({väliaikainen, paikka});
+      valmiit.append(valmis);
     else
       virheet << fi.fileName() + QStringLiteral(": ") + s;
   }
   if (valmiit.isEmpty()) return virheet;
   const int kfd = ::open(natiivi(kohde).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (kfd >= 0 && ::syncfs(kfd) != 0) {
-    const int e = errno;
-    for (const auto& [väliaikainen, paikka] : valmiit) {
-      ::unlink(väliaikainen.constData());
-      virheet << QFileInfo(paikka).fileName() + QStringLiteral(": ") + syy(e);
+  const int synkronoitu = kfd < 0 || ::syncfs(kfd) == 0 ? 0 : errno;
+  for (const Valmis& v : valmiit) {
+    const QByteArray väliaikainen = natiivi(v.väliaikainen);
+    if (synkronoitu == 0 && nimeä(väliaikainen, natiivi(v.paikka))) {
+      ::close(v.fd);
+      continue;
     }
-    ::close(kfd);
-    return virheet;
-  }
-  for (const auto& [väliaikainen, paikka] : valmiit) {
-    if (nimeä(väliaikainen, natiivi(paikka))) continue;
-    const int e = errno;
+    const int e = synkronoitu != 0 ? synkronoitu : errno;
     ::unlink(väliaikainen.constData());
-    if (e != EEXIST) virheet << QFileInfo(paikka).fileName() + QStringLiteral(": ") + syy(e);
+    ::close(v.fd);
+    if (e != EEXIST) virheet << QFileInfo(v.paikka).fileName() + QStringLiteral(": ") + Kirjoitusvirhe(e);
   }
   // The new names reach the disk with the folder.
   if (kfd >= 0) {

@@ -22,24 +22,6 @@ constexpr int kHäntä = 6;  // random characters after the prefix
 
 QByteArray natiivi(const QString& polku) { return QFile::encodeName(polku); }
 
-// Writes all of data at offset 0; false with errno set on failure.
-bool kirjoitaKaikki(int fd, const QByteArray& data) {
-  qsizetype tehty = 0;
-  while (tehty < data.size()) {
-    const ssize_t n = ::pwrite(fd, data.constData() + tehty, size_t(data.size() - tehty), off_t(tehty));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    tehty += n;
-  }
-  return true;
-}
-
 // A sync that the file system does not offer is no failure.
 bool synkronoi(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
 
@@ -68,26 +50,11 @@ QString kirjoitaPaikallaan(const QString& polku, const QByteArray& sisältö) {
       return virhe(r);
     }
   }
-  if (!kirjoitaKaikki(fd, sisältö)) return virhe(errno);
+  if (!KirjoitaKaikki(fd, sisältö)) return virhe(errno);
   if (koko < st.st_size && ::ftruncate(fd, koko) != 0) return virhe(errno);
   if (!synkronoi(fd)) return virhe(errno);
   if (::close(fd) != 0) return Kirjoitusvirhe(errno);
   return {};
-}
-
-// A fresh temporary file beside the target; -1 with errno set on failure.
-int luoVäliaikainen(const QString& kohde, QString& nimi, mode_t tila) {
-  static const char kMerkit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  const QString etuliite = QFileInfo(kohde).dir().filePath(VäliaikaisenEtuliite(QFileInfo(kohde).fileName()));
-  for (int yritys = 0; yritys < 100; ++yritys) {
-    nimi = etuliite;
-    for (int i = 0; i < kHäntä; ++i)
-      nimi += QLatin1Char(kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))]);
-    const int fd = ::open(natiivi(nimi).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tila);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
 }
 
 }  // namespace
@@ -109,6 +76,42 @@ QString Kirjoitusvirhe(int virhe) {
   }
 }
 
+bool KirjoitaKaikki(int fd, const QByteArray& data) {
+  qsizetype tehty = 0;
+  while (tehty < data.size()) {
+    const ssize_t n = ::pwrite(fd, data.constData() + tehty, size_t(data.size() - tehty), off_t(tehty));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    tehty += n;
+  }
+  return true;
+}
+
+int LuoVäliaikainen(const QString& kohde, QString& nimi, unsigned tila) {
+  static const char kMerkit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  const QString etuliite = QFileInfo(kohde).dir().filePath(VäliaikaisenEtuliite(QFileInfo(kohde).fileName()));
+  for (int yritys = 0; yritys < 100; ++yritys) {
+    nimi = etuliite;
+    for (int i = 0; i < kHäntä; ++i)
+      nimi += QLatin1Char(kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))]);
+    const int fd = ::open(natiivi(nimi).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(tila));
+    if (fd >= 0) {
+      // The lock tells a starting copy of the program that this file is alive.
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 QString VäliaikaisenEtuliite(const QString& tiedosto) { return tiedosto + QStringLiteral(".sormeri-"); }
 
 QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö) {
@@ -125,10 +128,8 @@ QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö) {
     return kirjoitaPaikallaan(kohde, sisältö);
 
   QString väliaikainen;
-  const int fd = luoVäliaikainen(kohde, väliaikainen, onVanha ? 0600 : 0666);
+  const int fd = LuoVäliaikainen(kohde, väliaikainen, onVanha ? 0600 : 0666);
   if (fd < 0) return Kirjoitusvirhe(errno);
-  // The lock tells a starting copy of the program that this save is alive.
-  ::flock(fd, LOCK_EX | LOCK_NB);
   auto virhe = [&](int e) {
     ::close(fd);
     ::unlink(natiivi(väliaikainen).constData());
@@ -141,7 +142,7 @@ QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö) {
     }
     if (::fchmod(fd, vanha.st_mode & 07777) != 0) return virhe(errno);
   }
-  if (!kirjoitaKaikki(fd, sisältö)) return virhe(errno);
+  if (!KirjoitaKaikki(fd, sisältö)) return virhe(errno);
   if (!synkronoi(fd)) return virhe(errno);
   if (::rename(natiivi(väliaikainen).constData(), natiivi(kohde).constData()) != 0) return virhe(errno);
   ::close(fd);

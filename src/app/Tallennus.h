@@ -18,8 +18,19 @@
 // Every data file the program writes goes through here, and only here.
 QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö);
 
-// The reason of a failed file operation in Finnish, from its errno.
+// The reason of a failed file operation in Finnish, from its errno: the one
+// table of such reasons.
 QString Kirjoitusvirhe(int virhe);
+
+// A fresh temporary file for kohde, beside it and named by
+// VäliaikaisenEtuliite and six random characters, created with the mode
+// tila and locked: the start-up's cleaning, in this or another copy of the
+// program, leaves it alone while its descriptor is open. Returns the
+// descriptor and the name in nimi, or -1 with errno set.
+int LuoVäliaikainen(const QString& kohde, QString& nimi, unsigned tila);
+
+// Writes all of data at the start of the open file fd; false with errno set.
+bool KirjoitaKaikki(int fd, const QByteArray& data);
 
 // The name a save of tiedosto gives its temporary file, without the random
 // tail: "Kayttaja.Dat.sormeri-".

@@ -148,6 +148,8 @@ TEST_F(Tallennus, StaleTemporaryFilesAreRemovedAtStart) {
       {"PeliTulo.Dat.sormeri-Q1w2E3", true},  {"Kayttaja.Dat.backup", false},
       {"Kayttaja.Dat.AbCdEf", false},         {"Kayttaja.Dat.sormeri-AbC12", false},
       {"Kayttaja.Dat.sormeri-AbC1234", false}, {"Kayttaja.Dat", false},
+      // A seed of a new folder killed before the names were given.
+      {"Harj1.txt.sormeri-AbC123", true},     {"kesa.Har.sormeri-xYz789", true},
   };
   for (const auto& t : tapaukset) kirjoitaTavut(polku(t.nimi), "x");
   // A save in progress in another copy of the program holds its lock.
@@ -155,11 +157,18 @@ TEST_F(Tallennus, StaleTemporaryFilesAreRemovedAtStart) {
   const int lukko = ::open(QFile::encodeName(polku("Kayttaja.Dat.sormeri-Lukitt")).constData(), O_RDONLY);
   ASSERT_EQ(::flock(lukko, LOCK_EX), 0);
   ASSERT_TRUE(dir().mkdir("Kansio.Dat.sormeri-abcdef"));
+  // So does every temporary file the writer or the seed is still writing.
+  QString kesken;
+  const int auki = LuoVäliaikainen(polku("Harj2.txt"), kesken, 0644);
+  ASSERT_GE(auki, 0);
+  EXPECT_TRUE(QFileInfo(kesken).fileName().startsWith("Harj2.txt.sormeri-")) << kesken.toStdString();
 
-  EXPECT_EQ(PoistaKeskeneräisetTallennukset(dir()), 3);
+  EXPECT_EQ(PoistaKeskeneräisetTallennukset(dir()), 5);
   for (const auto& t : tapaukset) EXPECT_EQ(QFile::exists(polku(t.nimi)), !t.poistetaan) << t.nimi;
   EXPECT_TRUE(QFile::exists(polku("Kayttaja.Dat.sormeri-Lukitt")));
+  EXPECT_TRUE(QFile::exists(kesken));
   EXPECT_TRUE(QFileInfo(polku("Kansio.Dat.sormeri-abcdef")).isDir());
   ::close(lukko);
-  EXPECT_EQ(PoistaKeskeneräisetTallennukset(dir()), 1);
+  ::close(auki);
+  EXPECT_EQ(PoistaKeskeneräisetTallennukset(dir()), 2);
 }
