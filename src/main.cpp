@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
@@ -32,34 +33,62 @@ namespace {
 int signaaliPari[2] = {-1, -1};
 
 void signaaliin(int) {
+  // The handler may interrupt a save between a failed call and its errno.
+  const int virhe = errno;
   const char c = 1;
   [[maybe_unused]] auto n = ::write(signaaliPari[0], &c, 1);
+  errno = virhe;
 }
 
-// A logout or shutdown (SIGTERM, SIGHUP) stores the open drill as closing it
-// would and saves the users before the end.
+// The signals that end a program by default and that someone sends on
+// purpose: a logout or shutdown (SIGTERM, SIGHUP, SIGPWR from a UPS), Ctrl+C
+// or Ctrl+\ in a terminal, a CPU-time limit, and the spare ones a script
+// may send. Each stores the open drill as closing it would and saves the
+// users before the end. Crash signals keep their default, as do the
+// profiling timers and the real-time signals, which belong to the tools and
+// libraries that use them.
+constexpr int kLopetussignaalit[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPWR,
+                                     SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM};
+
 void kuunteleLopetussignaalit(Käyttöliittymä& ui) {
-  // Past a file-size limit a write must fail and be told, not kill us.
-  std::signal(SIGXFSZ, SIG_IGN);
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signaaliPari) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signaaliPari) != 0) return;
   auto* ilmoitin = new QSocketNotifier(signaaliPari[1], QSocketNotifier::Read, qApp);
   QObject::connect(ilmoitin, &QSocketNotifier::activated, qApp, [&ui, ilmoitin] {
     ilmoitin->setEnabled(false);
     char c;
     [[maybe_unused]] auto n = ::read(signaaliPari[1], &c, 1);
-    LopetaIstunto(ui);
+    const QString syy = LopetaIstunto(ui);
+    // No one is there to answer a message box while the session ends.
+    if (!syy.isEmpty())
+      std::fputs((QStringLiteral("sormeri: Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
+                  QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(": ") + syy + u'\n')
+                     .toUtf8()
+                     .constData(),
+                 stderr);
   });
   struct sigaction sa = {};
   sa.sa_handler = signaaliin;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGHUP, &sa, nullptr);
+  for (const int s : kLopetussignaalit) {
+    // One ignored by whoever started us (nohup's SIGHUP, SIGINT and SIGQUIT
+    // of a program started in the background) stays ignored: it would not
+    // have ended us either.
+    struct sigaction ennen = {};
+    if (sigaction(s, nullptr, &ennen) == 0 && ennen.sa_handler == SIG_IGN) continue;
+    sigaction(s, &sa, nullptr);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A write past a file-size limit, or into a pipe whose reader is gone
+  // (stderr), fails and is told; by default either would end the program
+  // with the learner's work unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+
   // Before the application: --help and --version need no display.
   QStringList argumentit;
   for (int i = 0; i < argc; ++i) argumentit << QString::fromLocal8Bit(argv[i]);

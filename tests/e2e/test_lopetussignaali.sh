@@ -1,19 +1,40 @@
 # A logout or shutdown ends the program with SIGTERM (SIGHUP when the terminal
-# goes): the users are saved first, and a key drill or a text drill that is
-# open stores its progress as closing it would.
+# goes), and other signals end it too: the users are saved first, and a key
+# drill or a text drill that is open stores its progress as closing it would.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
-for sig in TERM HUP; do
+
+# uusi_käyttäjä: the first start asks for a learner; Åke is added.
+uusi_käyttäjä() {
   rm -f "$E2E_DIR"/Kayttaja.Dat
   e2e_run
   e2e_window "Syöttöruutu" >/dev/null
   e2e_type "Åke"
   e2e_key Return
   e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
+}
+
+# Every signal that ends a program by default and that a session, a
+# terminal, a limit or a script sends. A program started in the background
+# inherits SIGINT and SIGQUIT ignored; a terminal's Ctrl+C finds them set.
+E2E_AS="env --default-signal=INT,QUIT"
+for sig in TERM HUP INT QUIT PWR XCPU USR1 USR2 ALRM; do
+  uusi_käyttäjä
   kill -s "$sig" "$E2E_PID"
-  e2e_expect_exit
+  e2e_expect_exit "after SIG$sig"
   e2e_expect_bytes Kayttaja.Dat 'Nimi=\305ke\r\n'
 done
+
+# A signal that whoever started the program ignored (nohup) stays ignored.
+E2E_AS="env --ignore-signal=HUP"
+uusi_käyttäjä
+kill -s HUP "$E2E_PID"
+sleep 1
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "an ignored SIGHUP ended the program"
+kill -s TERM "$E2E_PID"
+e2e_expect_exit "after SIGTERM"
+e2e_expect_bytes Kayttaja.Dat 'Nimi=\305ke\r\n'
+E2E_AS=""
 
 # A short lesson of our own keeps the typing brief.
 printf 'asdf jkl\r\nfdsa lkj\r\nasdf jkl\r\nfdsa lkj\r\n' > "$E2E_DIR/Harj1.txt"

@@ -6,8 +6,8 @@
 #include "app/ui/Harjoitusikkuna.h"
 #include "app/ui/Kayttoliittyma.h"
 
-void LopetaIstunto(Käyttöliittymä& ui) {
-  if (ui.lopetetaan || ui.istuntoPäättyy) return;
+QString LopetaIstunto(Käyttöliittymä& ui) {
+  if (ui.lopetetaan || ui.istuntoPäättyy) return {};
   ui.istuntoPäättyy = true;
   // Closing runs each drill's own closing step; the innermost first, should
   // drills ever stack.
@@ -16,6 +16,7 @@ void LopetaIstunto(Käyttöliittymä& ui) {
     if (auto* h = dynamic_cast<Harjoitusikkuna*>(w)) drillit.prepend(h);
   for (const QPointer<Harjoitusikkuna>& h : drillit)
     if (h) h->close();
-  ui.KirjoitaKäyttäjät();
+  const QString syy = ui.KirjoitaKäyttäjät();
   ui.Lopeta();
+  return syy;
 }
