@@ -4,13 +4,11 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
 
-# uusi_käyttäjä: the first start asks for a learner; Åke is added.
-uusi_käyttäjä() {
-  rm -f "$E2E_DIR"/Kayttaja.Dat
+# käynnistä: a start with Åke's line not yet ended as the program ends it,
+# so that the file shows whether the users were saved.
+käynnistä() {
+  printf 'Nimi=\305ke' > "$E2E_DIR/Kayttaja.Dat"
   e2e_run
-  e2e_window "Syöttöruutu" >/dev/null
-  e2e_type "Åke"
-  e2e_key Return
   e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
 }
 
@@ -19,7 +17,7 @@ uusi_käyttäjä() {
 # inherits SIGINT and SIGQUIT ignored; a terminal's Ctrl+C finds them set.
 E2E_AS="env --default-signal=INT,QUIT"
 for sig in TERM HUP INT QUIT PWR XCPU USR1 USR2 ALRM; do
-  uusi_käyttäjä
+  käynnistä
   kill -s "$sig" "$E2E_PID"
   e2e_expect_exit "after SIG$sig"
   e2e_expect_bytes Kayttaja.Dat 'Nimi=\305ke\r\n'
@@ -27,10 +25,11 @@ done
 
 # A signal that whoever started the program ignored (nohup) stays ignored.
 E2E_AS="env --ignore-signal=HUP"
-uusi_käyttäjä
+käynnistä
 kill -s HUP "$E2E_PID"
 sleep 1
 kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "an ignored SIGHUP ended the program"
+e2e_expect_bytes Kayttaja.Dat 'Nimi=\305ke'
 kill -s TERM "$E2E_PID"
 e2e_expect_exit "after SIGTERM"
 e2e_expect_bytes Kayttaja.Dat 'Nimi=\305ke\r\n'

@@ -99,7 +99,9 @@ TEST(Saavutettavuus, EveryWindowOfTheMenusAndIconsIsLookedAt) {
   }
   for (auto [i, k] : pää.Käynnistyskuvake)
     if (i != 9 && k->isEnabled()) {
-      const QStringList otsikot = avaaJaSulje([k] { QTest::mouseClick(k, Qt::LeftButton); });
+      // A structured binding cannot be captured by clang 14.
+      auto* kuvake = k;
+      const QStringList otsikot = avaaJaSulje([kuvake] { QTest::mouseClick(kuvake, Qt::LeftButton); });
       avatut.insert(otsikot.begin(), otsikot.end());
     }
   for (const char* o : {"Parametrit", "Näppäimistöharjoitukset", "Tekstiharjoitukset", "Nopeustekstit",

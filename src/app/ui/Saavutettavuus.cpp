@@ -80,6 +80,9 @@ QAccessibleInterface* tehdas(const QString&, QObject* o) {
 }
 
 class Täydentäjä : public QObject {
+public:
+  using QObject::QObject;
+
 protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
@@ -101,7 +104,7 @@ void AsennaSaavutettavuus() {
   if (asennettu) return;
   asennettu = true;
   QAccessible::installFactory(tehdas);
-  qApp->installEventFilter(new Täydentäjä);
+  qApp->installEventFilter(new Täydentäjä(qApp));  // goes with the application
 }
 
 void TäydennäSaavutettavuus(QWidget* ikkuna) {
