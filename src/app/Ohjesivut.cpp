@@ -1,5 +1,6 @@
 #include "app/Ohjesivut.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -59,8 +60,12 @@ Ohjesivut::Ohjesivut(const QString& kansio) {
     QFile f(d.filePath(nimi));
     if (f.open(QIODevice::ReadOnly)) luetut << jäsennä(nimi, QString::fromUtf8(f.readAll()));
   }
-  std::sort(luetut.begin(), luetut.end(),
-            [](const Ohjesivu& a, const Ohjesivu& b) { return a.otsikko.localeAwareCompare(b.otsikko) < 0; });
+  // One collator of the learner's locale for the whole sort: the shared one
+  // behind localeAwareCompare stays allocated for as long as the thread.
+  const QCollator järjestys;
+  std::sort(luetut.begin(), luetut.end(), [&järjestys](const Ohjesivu& a, const Ohjesivu& b) {
+    return järjestys.compare(a.otsikko, b.otsikko) < 0;
+  });
   // The contents page sets the order.
   auto ota = [&luetut, this](const QString& nimi) {
     for (qsizetype i = 0; i < luetut.size(); ++i)

@@ -131,7 +131,11 @@ struct Testiympäristö {
     ui = std::make_unique<Käyttöliittymä>(*app);
     ui->lopetaOhjelma = [this] { ++lopetukset; };
   }
-  ~Testiympäristö() { ui->PoistaNäppäimistö(); }
+  // The windows no one owns, as the program's end deletes them.
+  ~Testiympäristö() {
+    ui->PoistaNäppäimistö();
+    ui->PoistaOhjeikkuna();
+  }
   QString polku(const QString& nimi) const { return QDir(tmp.path()).filePath(nimi); }
 };
 
