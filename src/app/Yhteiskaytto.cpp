@@ -51,17 +51,19 @@ bool yhdistä(Sovellus& app, const QByteArray& levyllä) {
 
 }  // namespace
 
-// Reads take no lock: a save replaces the file by a rename, so a reader sees
-// the old file or the new one whole.
+// A save that replaces the file by a rename leaves a reader the old file or
+// the new one whole. One that writes in place holds the file's own lock,
+// which a read waits for this long at most.
+constexpr int kLukijanOdotusMs = 1000;
 
 void LueAsetukset(Sovellus& app) {
-  const auto tavut = LueTavut(parametripolku(app));
+  const auto tavut = LueTavut(parametripolku(app), kLukijanOdotusMs);
   app.asetukset = ParametritTavuista(tavut);
   app.parametritiedosto = {true, tavut};
 }
 
 void LueKäyttäjät(Sovellus& app) {
-  const auto tavut = LueTavut(käyttäjäpolku(app));
+  const auto tavut = LueTavut(käyttäjäpolku(app), kLukijanOdotusMs);
   if (tavut) LueKäyttäjätavut(*tavut, app.edistyminen, app.Käyttäjät);
   app.käyttäjätiedosto = {true, tavut};
 }
@@ -76,7 +78,7 @@ Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy) {
     return t;
   }
   const QScopedValueRollback kesken(app.tallennetaan, true);
-  Lukitus lukko(app.kansio);
+  Lukitus lukko(app.kansio, polku);
   lukitse(lukko, app, kysy, KayttajaTiedosto);
   // A file that cannot be read is no news: ours are written as they are.
   const auto levyllä = LueTavut(polku);
@@ -100,7 +102,7 @@ Tallennus TallennaAsetukset(Sovellus& app, const Asetukset& uudet, bool kysy) {
     return t;
   }
   const QScopedValueRollback kesken(app.tallennetaan, true);
-  Lukitus lukko(app.kansio);
+  Lukitus lukko(app.kansio, polku);
   lukitse(lukko, app, kysy, ParametriTiedosto);
   const auto levyllä = LueTavut(polku);
   Asetukset a = uudet;
@@ -122,7 +124,7 @@ namespace {
 // read or wrote; nullopt otherwise.
 std::optional<QByteArray> muuttunut(const Sovellus& app, const QString& polku, const Tiedostotila& tila) {
   if (!tila.seurataan || app.tallennetaan) return std::nullopt;
-  auto levyllä = LueTavut(polku);
+  auto levyllä = LueTavut(polku, kLukijanOdotusMs);
   if (levyllä == tila.tavut) return std::nullopt;
   return levyllä;
 }

@@ -1,15 +1,18 @@
 #include "app/Yleiset.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,9 +198,16 @@ bool LueRivit(const QString& polku, const std::function<bool(QByteArrayView)>& r
   return true;
 }
 
-std::optional<QByteArray> LueTavut(const QString& polku) {
+std::optional<QByteArray> LueTavut(const QString& polku, int kirjoittajanOdotusMs) {
   QFile f(polku);
   if (!AvaaTavallinen(f)) return std::nullopt;
+  if (kirjoittajanOdotusMs > 0) {
+    // A holder that never lets go only delays the read: it goes on after the wait.
+    const QDeadlineTimer loppu(kirjoittajanOdotusMs);
+    while (::flock(f.handle(), LOCK_SH | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR) &&
+           !loppu.hasExpired())
+      QThread::msleep(5);
+  }
   QByteArray kaikki = f.readAll();
   if (f.error() != QFileDevice::NoError) return std::nullopt;
   return kaikki;

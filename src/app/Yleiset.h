@@ -62,8 +62,10 @@ inline QString nLuku(int x) { return nLuku(qint64(x)); }
 QString nLukuF(float x);
 
 // The whole of a regular file; nullopt when it cannot be opened or read to
-// its end.
-std::optional<QByteArray> LueTavut(const QString& polku);
+// its end. With kirjoittajanOdotusMs the read first waits up to that long for
+// a save that holds the file's own lock (see Lukitus): where saves write in
+// place, a read meanwhile could meet a file half old and half new.
+std::optional<QByteArray> LueTavut(const QString& polku, int kirjoittajanOdotusMs = 0);
 // Hands the lines of a file's content to rivi as views into it (CR LF, LF or
 // CR end a line, as LueRivit splits them); rivi returns false to stop early.
 void JaaRiveiksi(QByteArrayView kaikki, const std::function<bool(QByteArrayView)>& rivi);

@@ -3,7 +3,12 @@
 #include <QSysInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <deque>
+#include <fcntl.h>
+#include <future>
+#include <sys/file.h>
+#include <thread>
 #include <functional>
 #include <memory>
 #include <sys/wait.h>
@@ -293,6 +298,57 @@ TEST_F(Yhteiskaytto, AFolderThatTakesNoLockNeitherWaitsNorAsks) {
   ::waitpid(lapsi, &tila, 0);
   ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
   EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "child status " << tila;
+}
+
+TEST_F(Yhteiskaytto, AFolderThatTakesNoLockFileLocksTheDataFileItself) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  ::chmod(QFile::encodeName(polku("Kayttaja.Dat")).constData(), 0666);
+  ::chmod(QFile::encodeName(tmp.path()).constData(), 0555);
+  const pid_t lapsi = ::fork();
+  ASSERT_GE(lapsi, 0);
+  if (lapsi == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    Ohjelma a(tmp.path());
+    // Another program in the middle of its save in place.
+    auto toinen = std::make_unique<Lukitus>(QDir(tmp.path()), polku("Kayttaja.Dat"));
+    if (toinen->yritä(0) != Lukitus::Tila::Lukittu) ::_exit(4);
+    a.lisää("B");
+    a.v.vastaukset = {true};
+    a.v.kysyttäessä = [&] { toinen.reset(); };
+    if (!TallennaKäyttäjät(a.app).virhe.isEmpty()) ::_exit(5);
+    if (a.v.kysymykset.size() != 1) ::_exit(6);
+    // Who holds a file's lock cannot be told.
+    if (!a.v.kysymykset[0].contains(QStringLiteral("tallentaa parhaillaan tähän kansioon.\n\nOdotetaanko"))) ::_exit(7);
+    ::_exit(0);
+  }
+  int tila = 0;
+  ::waitpid(lapsi, &tila, 0);
+  ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
+  EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "child status " << tila;
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n");
+}
+
+TEST_F(Yhteiskaytto, ALookAgainWaitsForASaveInPlace) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  auto a = käynnistä();
+  // Another program writes the file in place under the file's own lock, and
+  // is half-way through when the look again comes.
+  const int fd = ::open(QFile::encodeName(polku("Kayttaja.Dat")).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  ASSERT_EQ(::pwrite(fd, "Nimi=C\r", 7, 0), 7);
+  auto katsotaan = std::async(std::launch::async, [&] { return PäivitäKäyttäjät(a->app); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const QByteArray loppu = "Nimi=C\r\nNimi=D\r\n";
+  ASSERT_EQ(::pwrite(fd, loppu.constData(), size_t(loppu.size()), 0), loppu.size());
+  ::close(fd);
+  EXPECT_TRUE(katsotaan.get());
+  EXPECT_EQ(a->app.Käyttäjät, QStringList({"C", "D"}));
+  // A holder that never lets go only delays a read.
+  const int pitää = ::open(QFile::encodeName(polku("Kayttaja.Dat")).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(pitää, LOCK_EX), 0);
+  EXPECT_EQ(LueTavut(polku("Kayttaja.Dat"), 50), loppu);
+  ::close(pitää);
 }
 
 TEST_F(Yhteiskaytto, ADiskThatTakesNoMoreNeitherWaitsNorAsks) {
