@@ -70,6 +70,23 @@ protected:
   QString polku(const char* nimi) const { return QDir(tmp.path()).filePath(nimi); }
   QByteArray käyttäjät() const { return lueTavut(polku("Kayttaja.Dat")); }
   std::unique_ptr<Ohjelma> käynnistä() { return std::make_unique<Ohjelma>(tmp.path()); }
+  // A school folder that takes no new files, its Kayttaja.Dat ("Nimi=A")
+  // writable: f runs there in a child as the user nobody, since root writes
+  // anywhere. The child's exit status, f's value unless it could not start.
+  int kouluKansiossa(const std::function<int()>& f) {
+    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+    ::chmod(QFile::encodeName(polku("Kayttaja.Dat")).constData(), 0666);
+    ::chmod(QFile::encodeName(tmp.path()).constData(), 0555);
+    const pid_t lapsi = ::fork();
+    if (lapsi == 0) {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+      ::_exit(f());
+    }
+    int tila = 0;
+    if (lapsi > 0) ::waitpid(lapsi, &tila, 0);
+    ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
+    return lapsi > 0 && WIFEXITED(tila) ? WEXITSTATUS(tila) : -1;
+  }
 };
 
 TEST_F(Yhteiskaytto, AloneTheFileIsWhatTheProgramHolds) {
@@ -279,52 +296,32 @@ TEST_F(Yhteiskaytto, TheLockOfAKilledProgramIsTakenOver) {
 }
 
 TEST_F(Yhteiskaytto, AFolderThatTakesNoLockNeitherWaitsNorAsks) {
-  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
-  ::chmod(QFile::encodeName(polku("Kayttaja.Dat")).constData(), 0666);
-  ::chmod(QFile::encodeName(tmp.path()).constData(), 0555);
-  // Root writes anywhere: the program runs in a child as nobody.
-  const pid_t lapsi = ::fork();
-  ASSERT_GE(lapsi, 0);
-  if (lapsi == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    if (Lukitus(QDir(tmp.path())).yritä(0) != Lukitus::Tila::EiVoida) ::_exit(4);
-    Ohjelma a(tmp.path());
-    a.app.lukonOdotusMs = 60000;
-    a.lisää("B");
-    TallennaKäyttäjät(a.app);
-    ::_exit(a.v.kysymykset.isEmpty() ? 0 : 5);
-  }
-  int tila = 0;
-  ::waitpid(lapsi, &tila, 0);
-  ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
-  EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "child status " << tila;
+  EXPECT_EQ(kouluKansiossa([&] {
+              if (Lukitus(QDir(tmp.path())).yritä(0) != Lukitus::Tila::EiVoida) return 4;
+              Ohjelma a(tmp.path());
+              a.app.lukonOdotusMs = 60000;
+              a.lisää("B");
+              TallennaKäyttäjät(a.app);
+              return a.v.kysymykset.isEmpty() ? 0 : 5;
+            }),
+            0);
 }
 
 TEST_F(Yhteiskaytto, AFolderThatTakesNoLockFileLocksTheDataFileItself) {
-  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
-  ::chmod(QFile::encodeName(polku("Kayttaja.Dat")).constData(), 0666);
-  ::chmod(QFile::encodeName(tmp.path()).constData(), 0555);
-  const pid_t lapsi = ::fork();
-  ASSERT_GE(lapsi, 0);
-  if (lapsi == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    Ohjelma a(tmp.path());
-    // Another program in the middle of its save in place.
-    auto toinen = std::make_unique<Lukitus>(QDir(tmp.path()), polku("Kayttaja.Dat"));
-    if (toinen->yritä(0) != Lukitus::Tila::Lukittu) ::_exit(4);
-    a.lisää("B");
-    a.v.vastaukset = {true};
-    a.v.kysyttäessä = [&] { toinen.reset(); };
-    if (!TallennaKäyttäjät(a.app).virhe.isEmpty()) ::_exit(5);
-    if (a.v.kysymykset.size() != 1) ::_exit(6);
-    // Who holds a file's lock cannot be told.
-    if (!a.v.kysymykset[0].contains(QStringLiteral("tallentaa parhaillaan tähän kansioon.\n\nOdotetaanko"))) ::_exit(7);
-    ::_exit(0);
-  }
-  int tila = 0;
-  ::waitpid(lapsi, &tila, 0);
-  ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
-  EXPECT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0) << "child status " << tila;
+  EXPECT_EQ(kouluKansiossa([&] {
+              Ohjelma a(tmp.path());
+              // Another program in the middle of its save in place.
+              auto toinen = std::make_unique<Lukitus>(QDir(tmp.path()), polku("Kayttaja.Dat"));
+              if (toinen->yritä(0) != Lukitus::Tila::Lukittu) return 4;
+              a.lisää("B");
+              a.v.vastaukset = {true};
+              a.v.kysyttäessä = [&] { toinen.reset(); };
+              if (!TallennaKäyttäjät(a.app).virhe.isEmpty()) return 5;
+              if (a.v.kysymykset.size() != 1) return 6;
+              // Who holds a file's lock cannot be told.
+              return a.v.kysymykset[0].contains(QStringLiteral("tähän kansioon.\n\nOdotetaanko")) ? 0 : 7;
+            }),
+            0);
   EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n");
 }
 

@@ -219,6 +219,24 @@ e2e_client_rect() {
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# e2e_open_lessons: from the main window, Alt+H and Enter open the list of
+# key lessons; waits for it.
+e2e_open_lessons() {
+  e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
+  e2e_key alt+h
+  sleep 0.3
+  e2e_key Return
+  e2e_window "Näppäimistöharjoitukset" >/dev/null
+}
+
+# e2e_open_key_drill: from the main window, the lesson the list has chosen.
+# Prints the drill window's id.
+e2e_open_key_drill() {
+  e2e_open_lessons
+  e2e_key Return
+  e2e_window "Näppäinharjoitukset"
+}
+
 # e2e_open_game X Y TITLE: from the main window, the games icon opens the
 # chooser; a click at (X, Y) of the chooser opens the game titled TITLE.
 # Prints the game window's id.

@@ -15,12 +15,7 @@ ladattu() { grep -q 'libcanberra\.so' "/proc/$E2E_PID/maps"; }
 e2e_run
 e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
 ladattu && e2e_fail "the sound library was loaded at start"
-e2e_key alt+h
-sleep 0.3
-e2e_key Return
-e2e_window "Näppäimistöharjoitukset" >/dev/null
-e2e_key Return
-e2e_window "Näppäinharjoitukset" >/dev/null
+e2e_open_key_drill >/dev/null
 ladattu && e2e_fail "the sound library was loaded before the first beep"
 e2e_key BackSpace
 for _ in $(seq 50); do ladattu && break; sleep 0.05; done

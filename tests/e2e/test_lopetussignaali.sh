@@ -45,13 +45,7 @@ for sig in TERM HUP; do
   # Lesson 1: two lines and four characters of the third.
   printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
   e2e_run
-  e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-  e2e_key alt+h
-  sleep 0.3
-  e2e_key Return
-  e2e_window "Näppäimistöharjoitukset" >/dev/null
-  e2e_key Return
-  e2e_window "Näppäinharjoitukset" >/dev/null
+  e2e_open_key_drill >/dev/null
   e2e_type "${rivit[0]}"
   e2e_key Return
   e2e_type "${rivit[1]}"

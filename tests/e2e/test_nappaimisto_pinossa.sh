@@ -39,12 +39,7 @@ printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
 rm -f "$E2E_DIR/Paramet.Dat"  # the defaults: the keyboard is shown
 e2e_run
 main=$(e2e_window "Sormeri-kymmensormiharjoitusohjelma.*")
-e2e_key alt+h
-sleep 0.3
-e2e_key Return
-e2e_window "Näppäimistöharjoitukset" >/dev/null
-e2e_key Return
-drill=$(e2e_window "Näppäinharjoitukset")
+drill=$(e2e_open_key_drill)
 kb=$(keyboard_window)
 
 omistaja=$(xprop -id "$kb" WM_TRANSIENT_FOR | sed -n 's/.*# *//p')

@@ -24,13 +24,7 @@ mapfile -t rivit < <(lesson_lines "$2/Harj4.txt")
 case "${rivit[0]}${rivit[1]}" in *A*Ö*) ;; *) e2e_fail "lesson 4 lacks A or Ö on its first lines" ;; esac
 
 e2e_run
-e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-e2e_key alt+h
-sleep 0.3
-e2e_key Return
-e2e_window "Näppäimistöharjoitukset" >/dev/null
-e2e_key Return
-drill=$(e2e_window "Näppäinharjoitukset")
+drill=$(e2e_open_key_drill)
 e2e_key Shift_L Shift_R
 for i in 0 1 2; do
   e2e_type "${rivit[$i]}"

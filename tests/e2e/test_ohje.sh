@@ -65,11 +65,7 @@ for _ in $(seq 100); do xdotool search --onlyvisible --name "^Sormerin ohje" >/d
 xdotool search --onlyvisible --name "^Sormerin ohje" >/dev/null 2>&1 && e2e_fail "Esc left the help open"
 
 # Over the modal lesson list: its own page, and the help takes typing.
-e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-e2e_key alt+h
-sleep 0.3
-e2e_key Return
-e2e_window "Näppäimistöharjoitukset" >/dev/null
+e2e_open_lessons
 e2e_key F1
 wait_title "Sormerin ohje - Näppäinharjoitusten valinta"
 help=$(xdotool search --onlyvisible --name "^Sormerin ohje" | head -1)

@@ -20,13 +20,7 @@ ennen=$(omistaja)
 mapfile -t rivit < <(e2e_lesson_lines "$E2E_DIR/Harj1.txt")
 
 e2e_run
-e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
-e2e_key alt+h
-sleep 0.3
-e2e_key Return
-e2e_window "Näppäimistöharjoitukset" >/dev/null
-e2e_key Return
-drill=$(e2e_window "Näppäinharjoitukset")
+drill=$(e2e_open_key_drill)
 for i in 0 1; do
   e2e_type "${rivit[$i]}"
   e2e_key Return
