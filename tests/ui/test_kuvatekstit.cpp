@@ -224,10 +224,11 @@ TEST(Kuvatekstit, GameWindows) {
   näytäKokonaan(&laatikko, "letter box game");
   Reaktionopeus reaktio(*t.ui);
   näytäKokonaan(&reaktio, "reaction game");
-  // The top ten with names of ten wide letters and scores of seven digits.
+  // The top ten with names of ten wide letters and scores as wide as the
+  // file's field holds: nine digits after the blank.
   QByteArray tietue(1024, '\0');
   for (int k = 0; k < 10; ++k)
-    tietue.replace(k * 20, 20, QByteArray("WWWWWWWWWW") + Pistekenttä(9999999.0));
+    tietue.replace(k * 20, 20, QByteArray("WWWWWWWWWW") + Pistekenttä(999999999.0));
   TopTen parhaat;
   parhaat.täytä(tietue);
   näytäKokonaan(&parhaat, "top ten");

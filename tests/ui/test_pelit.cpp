@@ -97,13 +97,13 @@ TEST(TopTenIkkuna, TenRowsWithEmptyRanksBlank) {
   }
   for (int k = 0; k <= 10; ++k) {
     EXPECT_EQ(t.NimiLabel[k]->y(), px(240 + 355 * k)) << k;
-    EXPECT_EQ(t.PisteLabel[k]->x(), px(3000));
+    EXPECT_EQ(t.PisteLabel[k]->x() + t.PisteLabel[k]->width(), px(4215)) << k;  // scores end in one line
     EXPECT_EQ(t.NimiLabel[k]->font().bold(), k == 0);
     EXPECT_TRUE(t.rect().contains(t.PisteLabel[k]->geometry())) << k;
   }
   // The widest score and a name of ten wide letters fit their labels.
   EXPECT_LE(t.NimiLabel[1]->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")), t.NimiLabel[1]->width());
-  EXPECT_LE(t.PisteLabel[1]->fontMetrics().horizontalAdvance(QStringLiteral("        99999")), t.PisteLabel[1]->width());
+  EXPECT_LE(t.PisteLabel[1]->fontMetrics().horizontalAdvance(QStringLiteral(" 999999999")), t.PisteLabel[1]->width());
 }
 
 TEST(Testipeli2Ikkuna, KeysBeforeTheStartChangeNothingAndLabelFiveIsF) {

@@ -27,16 +27,18 @@ TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   // The rows keep their places 355 twips apart; a label is at least as tall
   // as its font's line, so that no letter is cut.
   const double korkeus = std::max(255.0, twipseiksi(rivienKorkeus(otsikko, 1)));
+  // A name is ten letters at most and a score ten characters: the score's
+  // column takes what the names do not need, up to the same right edge.
   for (int k = 0; k <= 10; ++k) {
     const double ylä = 240 + 355 * k;
     NimiLabel[k] = new QLabel(this);
     NimiLabel[k]->setFont(k == 0 ? otsikko : rivi);
     NimiLabel[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    sijoita(NimiLabel[k], 120, ylä, 2775, korkeus);
+    sijoita(NimiLabel[k], 120, ylä, 2475, korkeus);
     PisteLabel[k] = new QLabel(this);
     PisteLabel[k]->setFont(k == 0 ? otsikko : rivi);
     PisteLabel[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sijoita(PisteLabel[k], 3000, ylä, 1215, korkeus);
+    sijoita(PisteLabel[k], 2700, ylä, 1515, korkeus);
   }
   NimiLabel[0]->setText(QStringLiteral("Nimi"));
   PisteLabel[0]->setText(QStringLiteral("Pisteet"));
