@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/Edistyminen.h"
+#include "app/Lukitus.h"
 #include "app/Tallennus.h"
 #include "app/Yleiset.h"
 
@@ -24,12 +26,16 @@ bool OnTyökansio(const QString& kansio, const QDir& työkansio) {
   return !a.isEmpty() && a == QFileInfo(työkansio.absolutePath()).canonicalFilePath();
 }
 
-QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde) {
+QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde, int lukonOdotusMs) {
   QStringList virheet;
   const QFileInfoList tiedostot =
       lähde.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  Lukitus lukko(kohde, kohde.filePath(QString::fromLatin1(KayttajaTiedosto)));
+  lukko.yritä(lukonOdotusMs);
   for (const QFileInfo& fi : tiedostot) {
     if (!fi.isFile()) continue;
+    // A medium copied from a running program's folder may hold its lock.
+    if (fi.fileName() == QLatin1String(LukkoTiedosto)) continue;
     QFile sisään(fi.absoluteFilePath());
     QString syy;
     if (!AvaaTavallinen(sisään)) {

@@ -17,6 +17,8 @@ QString PäivityksenAlkukansio();
 bool OnTyökansio(const QString& kansio, const QDir& työkansio);
 
 // Copies each regular file of lähde into kohde, replacing files of the same
-// name; each copy lands whole or not at all. Returns one Finnish line per file
-// that could not be copied.
-QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde);
+// name; each copy lands whole or not at all. The folder's lock is held while
+// copying (waited for up to lukonOdotusMs, then the copy goes on), so that
+// another program's save in between does not put back the file it read
+// before. Returns one Finnish line per file that could not be copied.
+QStringList KopioiPäivitys(const QDir& lähde, const QDir& kohde, int lukonOdotusMs = 3000);

@@ -1,11 +1,18 @@
-// Where the program update looks for its files: the folder dialog opens on
-// the user's removable media, and the working folder itself is no update.
+// The program update: where it looks for its files (the folder dialog opens on
+// the user's removable media, and the working folder itself is no update),
+// and its copy beside other programs working on the folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
+#include "Apu.h"
 #include "app/Paivitys.h"
 
 TEST(Paivityskansio, TheDialogOpensOnTheUsersRemovableMediaElseAtHome) {
@@ -51,4 +58,24 @@ TEST(Paivityskansio, TheWorkingFolderByAnyPathIsNoUpdate) {
   EXPECT_FALSE(OnTyökansio(työ.filePath(QStringLiteral("paivitys")), työ));
   EXPECT_FALSE(OnTyökansio(j.path(), työ));
   EXPECT_FALSE(OnTyökansio(j.filePath(QStringLiteral("puuttuu")), työ));
+}
+
+TEST(Paivityskansio, TheCopyWaitsForAnotherProgramsSave) {
+  QTemporaryDir levy, kansio;
+  auto polku = [](const QTemporaryDir& d, const char* nimi) { return QDir(d.path()).filePath(nimi); };
+  kirjoitaTavut(polku(levy, "Kayttaja.Dat"), "Nimi=Uusi\r\n");
+  kirjoitaTavut(polku(levy, "Sormeri.lock"), "1\nsormeri\nluokka-3\n");
+  kirjoitaTavut(polku(kansio, "Kayttaja.Dat"), "Nimi=Vanha\r\n");
+  // Another program in the middle of its save: had the copy gone on now, the
+  // other's rename would put back the file it read before.
+  auto toinen = std::make_unique<QLockFile>(polku(kansio, "Sormeri.lock"));
+  ASSERT_TRUE(toinen->tryLock(0));
+  auto kopio = std::async(std::launch::async, [&] { return KopioiPäivitys(QDir(levy.path()), QDir(kansio.path())); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(lueTavut(polku(kansio, "Kayttaja.Dat")), "Nimi=Vanha\r\n");
+  toinen.reset();
+  EXPECT_EQ(kopio.get(), QStringList());
+  EXPECT_EQ(lueTavut(polku(kansio, "Kayttaja.Dat")), "Nimi=Uusi\r\n");
+  // The medium's lock is not copied over the folder's.
+  EXPECT_FALSE(QFile::exists(polku(kansio, "Sormeri.lock")));
 }

@@ -207,7 +207,7 @@ void ParametriForm::OhjelmanPäivitysToiminto() {
     if (!syy.isEmpty())
       virheet << QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(": ") + syy;
   }
-  virheet << KopioiPäivitys(QDir(lähde), app.kansio);
+  virheet << KopioiPäivitys(QDir(lähde), app.kansio, app.lukonOdotusMs);
   v.TiimalasiPois();
   if (!virheet.isEmpty())
     v.Varoita(QStringLiteral("Päivityksessä kaikkia tiedostoja ei voitu kopioida:\n") +
