@@ -11,25 +11,18 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+#include "Hiljainen.h"
 #include "app/Yhteiskaytto.h"
 
 namespace {
 
-struct Vastaaja : Vuorovaikutus {
+struct Vastaaja : Hiljainen {
   int kysymykset = 0;
-  void Ilmoita(const QString&) override {}
-  void Varoita(const QString&) override {}
   // Waiting keeps every save: the question only tells a slow save apart.
   bool KysyKylläEi(const QString&, int) override {
     ++kysymykset;
     return true;
   }
-  bool KysyTeksti(const QString&, QString&, int) override { return true; }
-  bool KysyOkPeruuta(const QString&, const QString&) override { return false; }
-  QString ValitseKansio(const QString&, const QString&) override { return {}; }
-  void Piippaa() override {}
-  void TiimalasiPäälle() override {}
-  void TiimalasiPois() override {}
 };
 
 struct Kello0 : Kello {
