@@ -1,7 +1,10 @@
 #include "app/Lukitus.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -9,19 +12,38 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/Tallennus.h"
+
 namespace {
 
-// A save holds the lock for milliseconds; a lock this old is left by a
-// program that stopped, on another machine of a network share where its
-// process cannot be looked up.
-constexpr int kVanhentuu = 30000;
 constexpr int kAskel = 5;  // ms between tries
+
+QByteArray natiivi(const QString& polku) { return QFile::encodeName(polku); }
+
+// The lock file's age in ms as the server sees it now, through a name no
+// cache has seen; nullopt when there is none.
+std::optional<qint64> ikä(const QString& polku) {
+  static const char kMerkit[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const QFileInfo tieto(polku);
+  QString nimi = tieto.dir().filePath(VäliaikaisenEtuliite(tieto.fileName()));
+  for (int i = 0; i < 6; ++i)
+    nimi += QLatin1Char(kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))]);
+  const bool linkki = ::link(natiivi(polku).constData(), natiivi(nimi).constData()) == 0;
+  struct stat st;
+  const bool ok = ::stat(natiivi(linkki ? nimi : polku).constData(), &st) == 0;
+  if (linkki) ::unlink(natiivi(nimi).constData());
+  if (!ok) return std::nullopt;
+  const qint64 muutettu = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+  return QDateTime::currentMSecsSinceEpoch() - muutettu;
+}
 
 }  // namespace
 
 Lukitus::Lukitus(const QDir& kansio, const QString& tiedosto)
-    : lukko_(kansio.filePath(QString::fromLatin1(LukkoTiedosto))), tiedosto_(tiedosto) {
-  lukko_.setStaleLockTime(kVanhentuu);
+    : lukko_(kansio.filePath(QString::fromLatin1(LukkoTiedosto))), kansio_(kansio), tiedosto_(tiedosto) {
+  // Qt would take over any lock past this age without a word, also one of a
+  // program on another machine that only stalled; that is asked instead.
+  lukko_.setStaleLockTime(0);
 }
 
 Lukitus::~Lukitus() {
@@ -31,7 +53,7 @@ Lukitus::~Lukitus() {
 bool Lukitus::avaaTiedosto() {
   if (tiedosto_.isEmpty()) return false;
   // Read-only is enough for the lock; O_NONBLOCK so that a FIFO does not wait.
-  const int fd = ::open(QFile::encodeName(tiedosto_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(natiivi(tiedosto_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -40,6 +62,31 @@ bool Lukitus::avaaTiedosto() {
   }
   fd_ = fd;
   return true;
+}
+
+Lukitus::Syy Lukitus::syy() const {
+  // QLockFile names no errno: try the same create. An SFTP share answers a
+  // lost race for the file with "permission denied", since its protocol has
+  // no "exists"; a full disk or a file-size limit lets the file be made but
+  // not written, and a wait would never end.
+  const QByteArray polku = natiivi(lukko_.fileName());
+  const int fd = ::open(polku.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    switch (errno) {
+      case EEXIST:
+      case EPERM:
+      case EINTR: return Syy::Varattu;
+      case EACCES:
+      case EROFS:
+        return ::access(natiivi(kansio_.absolutePath()).constData(), W_OK | X_OK) != 0 ? Syy::EiTiedostoja
+                                                                                      : Syy::Varattu;
+      default: return Syy::EiVoida;
+    }
+  }
+  const bool kirjoitettu = ::pwrite(fd, "0", 1, 0) == 1;
+  ::close(fd);
+  ::unlink(polku.constData());
+  return kirjoitettu ? Syy::Varattu : Syy::EiVoida;
 }
 
 Lukitus::Tila Lukitus::yritä(int odotusMs) {
@@ -51,8 +98,13 @@ Lukitus::Tila Lukitus::yritä(int odotusMs) {
     if (fd_ < 0) {
       if (lukko_.tryLock(0)) return Tila::Lukittu;
       if (lukko_.error() != QLockFile::LockFailedError) {
-        if (!avaaTiedosto()) return Tila::EiVoida;
-        continue;
+        switch (syy()) {
+          case Syy::Varattu: break;
+          case Syy::EiTiedostoja:
+            if (!avaaTiedosto()) return Tila::EiVoida;
+            continue;
+          case Syy::EiVoida: return Tila::EiVoida;
+        }
       }
     } else {
       // Another program's lock on its own open file conflicts with ours, even
@@ -64,6 +116,18 @@ Lukitus::Tila Lukitus::yritä(int odotusMs) {
     QThread::msleep(kAskel);
   }
 }
+
+std::optional<QString> Lukitus::hylätty(int vanhenemisMs) const {
+  if (fd_ >= 0) return std::nullopt;
+  const std::optional<qint64> ms = ikä(lukko_.fileName());
+  if (!ms || *ms < vanhenemisMs) return std::nullopt;
+  qint64 pid = 0;
+  QString kone, ohjelma;
+  if (!lukko_.getLockInfo(&pid, &kone, &ohjelma) || kone.isEmpty()) return QStringLiteral("tuntematon kone");
+  return kone;
+}
+
+bool Lukitus::poistaHylätty() { return lukko_.removeStaleLockFile() || !QFileInfo::exists(lukko_.fileName()); }
 
 QString Lukitus::haltija() const {
   if (fd_ >= 0) return {};

@@ -10,6 +10,7 @@
 #include "app/Edistyminen.h"
 #include "app/Seams.h"
 #include "app/Tiedostotila.h"
+#include <optional>
 #include "app/Yleiset.h"
 
 // The lines of the exercise being typed, shared by every drill. Slot 0 stays
@@ -55,9 +56,18 @@ struct Sovellus {
   Edistyminen edistyminen;
   // The user and settings files as this program last read or wrote them, so
   // that a save applies only this program's changes over another's.
-  Tiedostotila käyttäjätiedosto, parametritiedosto;
+  Tiedostotila käyttäjätiedosto, parametritiedosto, tulostiedosto;
+  // The folder lies on a network share (decided at the first read): reads
+  // under the lock go round the mount's caches and saves leave their
+  // versions in the bookkeeping.
+  std::optional<bool> verkkolevy;
   // How long a save waits for another program's save before asking.
   int lukonOdotusMs = 3000;
+  // A lock older than this was left by a program that stopped (Lukitus.h).
+  int lukonVanhenemisMs = 20000;
+  // How long a read that the folder's bookkeeping shows to be stale is
+  // tried again before the save gives up.
+  int vanhentuneenOdotusMs = 5000;
   bool tallennetaan = false;  // a save is under way
   Harjoituspuskuri puskuri;
 

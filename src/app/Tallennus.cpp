@@ -1,5 +1,6 @@
 #include "app/Tallennus.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -144,7 +145,15 @@ QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö) {
   }
   if (!KirjoitaKaikki(fd, sisältö)) return virhe(errno);
   if (!synkronoi(fd)) return virhe(errno);
-  if (::rename(natiivi(väliaikainen).constData(), natiivi(kohde).constData()) != 0) return virhe(errno);
+  if (::rename(natiivi(väliaikainen).constData(), natiivi(kohde).constData()) != 0) {
+    // The folder is there: the temporary file was removed under us (an old
+    // copy of the program cleaning a shared folder).
+    if (errno == ENOENT && QFileInfo(kansio).isDir()) {
+      ::close(fd);
+      return QStringLiteral("tallennuksen väliaikainen tiedosto katosi kesken tallennuksen");
+    }
+    return virhe(errno);
+  }
   ::close(fd);
   // The rename itself reaches the disk with the folder.
   const int kfd = ::open(natiivi(kansio).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -155,15 +164,19 @@ QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö) {
   return {};
 }
 
-int PoistaKeskeneräisetTallennukset(const QDir& kansio) {
+int PoistaKeskeneräisetTallennukset(const QDir& kansio, qint64 vähimmäisikäMs, const QStringList& lukonTiedostot) {
   int poistettu = 0;
   const QString kuvio = VäliaikaisenEtuliite(QStringLiteral("*")) + QString(kHäntä, u'?');
   const QStringList nimet =
       kansio.entryList({kuvio}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+  const qint64 nyt = QDateTime::currentMSecsSinceEpoch();
   for (const QString& nimi : nimet) {
     const QByteArray polku = natiivi(kansio.filePath(nimi));
     struct stat st;
     if (::lstat(polku.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const qint64 ikä = nyt - (qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+    const QString tiedosto = nimi.left(nimi.size() - kHäntä - VäliaikaisenEtuliite({}).size());
+    if (ikä < vähimmäisikäMs && !lukonTiedostot.contains(tiedosto)) continue;
     const int fd = ::open(polku.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(polku.constData()) == 0) ++poistettu;

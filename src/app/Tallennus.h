@@ -36,11 +36,16 @@ bool KirjoitaKaikki(int fd, const QByteArray& data);
 // tail: "Kayttaja.Dat.sormeri-".
 QString VäliaikaisenEtuliite(const QString& tiedosto);
 
-// Removes the temporary files that a killed save left in kansio (every name
-// ending in ".sormeri-" and six characters). One that another running copy
-// of the program is still writing (it holds a lock on it) is left alone.
-// Returns how many were removed.
-int PoistaKeskeneräisetTallennukset(const QDir& kansio);
+// Removes the temporary files that a killed save or read left in kansio
+// (every name ending in ".sormeri-" and six characters). One that a running
+// copy of the program on this machine is still writing (it holds a lock on
+// it) is left alone. On a network share that lock reaches no other machine,
+// so there a file goes only when it is older than vähimmäisikäMs, or when
+// the caller holds the folder's lock and the file belongs to one of
+// lukonTiedostot, which are saved under that lock only. Returns how many
+// were removed.
+int PoistaKeskeneräisetTallennukset(const QDir& kansio, qint64 vähimmäisikäMs = 0,
+                                    const QStringList& lukonTiedostot = {});
 
 // True when a file named tiedosto in kansio can be saved: the folder takes
 // new files, or the file exists and can be written in place.

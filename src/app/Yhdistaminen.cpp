@@ -206,17 +206,27 @@ Käyttäjätiedot LueRekistereillä(const QByteArray& tavut, const Edistyminen& 
 }
 
 Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyttäjätiedot& omat,
-                                  const Käyttäjätiedot& levyllä) {
+                                  const Käyttäjätiedot& levyllä, const QHash<QString, int>& poistetutMuualla) {
   const QList<Käyttäjä> P = käyttäjät(pohja), O = käyttäjät(omat), L = käyttäjät(levyllä);
   QList<Käyttäjä> tulos;
   QList<int> paikat(O.size(), -1);
+  QStringList poistetutTäällä;
+  const QList<int> oP = vastaavuus(P, O);
+  {
+    QList<bool> jäljellä(P.size(), false);
+    for (int o = 0; o < O.size(); ++o)
+      if (oP[o] >= 0) jäljellä[oP[o]] = true;
+    for (int p = 0; p < P.size(); ++p)
+      if (!jäljellä[p]) poistetutTäällä << P[p].nimi;
+  }
 
   if (L == P) {
     // Nobody else changed anything: ours as they are.
     tulos = O;
     for (int o = 0; o < O.size(); ++o) paikat[o] = o;
   } else {
-    const QList<int> oP = vastaavuus(P, O), lP = vastaavuus(P, L);
+    const QList<int> lP = vastaavuus(P, L);
+    QHash<QString, int> poistettavat = poistetutMuualla;
     QList<int> pO(P.size(), -1), pL(P.size(), -1);
     for (int o = 0; o < O.size(); ++o)
       if (oP[o] >= 0) pO[oP[o]] = o;
@@ -245,8 +255,13 @@ Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyt
       if (paikat[o] >= 0) continue;
       const std::vector<Avain> muutokset = omatMuutokset(o);
       if (oP[o] >= 0) {
-        // Deleted elsewhere: gone, unless its learner practised here since.
-        if (muutokset.empty()) continue;
+        // Removed elsewhere: gone, unless its learner practised here since.
+        // Missing with no such fact, it stays.
+        int& poistoja = poistettavat[O[o].nimi];
+        if (poistoja > 0) {
+          --poistoja;
+          if (muutokset.empty()) continue;
+        }
       } else {
         // Added in two programs at once: one learner, one user.
         const auto sama = std::find_if(tulos.begin(), tulos.end(), [&](const Käyttäjä& k) {
@@ -271,7 +286,7 @@ Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyt
     }
   }
 
-  Yhdistetyt y{{{}, rekisterit(levyllä.edistyminen)}, paikat};
+  Yhdistetyt y{{{}, rekisterit(levyllä.edistyminen)}, paikat, poistetutTäällä};
   for (const Käyttäjä& k : tulos) y.tiedot.nimet.append(k.nimi);
   if (tulos.size() > Edistyminen::Käyttäjiä) {
     // Users past the tables' eleven keep their records as lines, the way

@@ -3,6 +3,7 @@
 // changed since it last read or wrote a file over what the file holds now,
 // so that no program overwrites another's users, progress or settings.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -24,8 +25,10 @@ Käyttäjätiedot LueRekistereillä(const QByteArray& tavut, const Edistyminen& 
 struct Yhdistetyt {
   Käyttäjätiedot tiedot;
   // For each user of ours, its place in the result; -1 when another program
-  // deleted it and nothing of it changed here.
+  // removed it and nothing of it changed here.
   QList<int> omienPaikat;
+  // The users removed here since pohja: the facts this save must record.
+  QStringList poistetutTäällä;
 };
 
 // pohja: the file as this program last read or wrote it; omat: this
@@ -34,13 +37,19 @@ struct Yhdistetyt {
 // registries.
 //
 // Users are followed by name and order: the file's order stays, users
-// deleted here leave with their progress, users added here come last (one
+// removed here leave with their progress, users added here come last (one
 // that another program added under the same name meanwhile is the same
 // learner and appears once). A progress record changed here replaces the
-// file's; any other comes from the file. A user deleted elsewhere stays gone
-// unless it practised here, which keeps it, last, with its progress.
+// file's; any other comes from the file.
+//
+// A user missing from the file is removed only when poistetutMuualla says
+// another program removed one of that name since pohja (name, how many), and
+// even then stays, last, with its progress if it practised here. Missing
+// without that fact (a file cut short, a stale read of a network share), it
+// stays where it is last, as this program holds it.
 Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyttäjätiedot& omat,
-                                  const Käyttäjätiedot& levyllä);
+                                  const Käyttäjätiedot& levyllä,
+                                  const QHash<QString, int>& poistetutMuualla = {});
 
 // Each setting changed here (omat differs from pohja) wins; the others come
 // from the file.

@@ -1,71 +1,258 @@
 #include "app/Yhteiskaytto.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QThread>
 
-#include "app/Lukitus.h"
+#include "app/Tallennus.h"
+#include "app/Verkkolevy.h"
 #include "app/Yhdistaminen.h"
 
 namespace {
 
 QString käyttäjäpolku(const Sovellus& app) { return app.polku(QString::fromLatin1(KayttajaTiedosto)); }
 QString parametripolku(const Sovellus& app) { return app.polku(QString::fromLatin1(ParametriTiedosto)); }
+QString kirjanpitopolku(const Sovellus& app) { return app.polku(QString::fromLatin1(KirjanpitoTiedosto)); }
 
-// The folder's lock for a save. After a moment's wait for another program's
-// save the learner chooses between waiting more and saving at once. Without
-// the lock (none can be made here, or not waited for) the save goes on all
-// the same: it still starts from the file as it stands.
-void lukitse(Lukitus& lukko, Sovellus& app, bool kysy, const char* tiedosto) {
+// A save that replaces the file by a rename leaves a reader the old file or
+// the new one whole. One that writes in place holds the file's own lock,
+// which a read waits for this long at most.
+constexpr int kLukijanOdotusMs = 1000;
+constexpr int kUusintaväli = 200;
+// Files of the folder saved only under its lock.
+const QStringList kLukonTiedostot = {QString::fromLatin1(KayttajaTiedosto), QString::fromLatin1(ParametriTiedosto),
+                                     QStringLiteral("PeliTulo.Dat"), QString::fromLatin1(KirjanpitoTiedosto)};
+
+bool verkossa(Sovellus& app) {
+  if (!app.verkkolevy) app.verkkolevy = OnVerkkolevy(app.kansio);
+  return *app.verkkolevy;
+}
+
+std::optional<QByteArray> lue(Sovellus& app, const QString& polku) {
+  return verkossa(app) ? LueTuoreena(polku) : LueTavut(polku, kLukijanOdotusMs);
+}
+
+struct Luku {
+  Kirjanpito kirjanpito;
+  std::optional<QByteArray> tavut;
+};
+
+// The bookkeeping first: a save writes its file before it, so the file read
+// after it is at least as new as what it records.
+Luku lueKirjanpidon(Sovellus& app, const QString& polku) {
+  Luku l;
+  if (const auto k = lue(app, kirjanpitopolku(app))) l.kirjanpito = Kirjanpito::tavuista(*k);
+  l.tavut = lue(app, polku);
+  return l;
+}
+
+enum class Tuoreus { Tuore, Epävarma, Vanha };
+
+// Vanha: the file read is a version that the bookkeeping knows to be
+// replaced. Epävarma: the bookkeeping itself is older than what this
+// program has seen, or has the file that the read missed.
+Tuoreus tuoreus(const Luku& l, const QString& nimi, const Tiedostotila& tila) {
+  const auto v = l.kirjanpito.viimeisin(nimi);
+  if (!v) return Tuoreus::Tuore;
+  if (l.tavut && l.kirjanpito.onVanhentunut(nimi, Tarkiste::laske(*l.tavut))) return Tuoreus::Vanha;
+  if (v->sukupolvi < tila.sukupolvi || !l.tavut) return Tuoreus::Epävarma;
+  return Tuoreus::Tuore;
+}
+
+qint64 sukupolvi(const Luku& l, const QString& nimi, const Tiedostotila& tila) {
+  const auto v = l.kirjanpito.viimeisin(nimi);
+  return std::max(tila.sukupolvi, v ? v->sukupolvi : 0);
+}
+
+// The folder's lock for a save. When another program holds it past a
+// moment's wait the learner chooses once whether to wait; a lock left by a
+// program that stopped is taken over after one question that names its
+// machine. Returns the reason when the save must not be written.
+QString lukitse(Lukitus& lukko, Sovellus& app, bool kysy, const QString& tiedosto) {
   Vuorovaikutus& v = app.vuorovaikutus;
-  while (lukko.yritä(app.lukonOdotusMs) == Lukitus::Tila::Varattu && kysy) {
+  bool odotetaan = false, kysyttyHylätty = false;
+  QElapsedTimer aika;
+  aika.start();
+  for (;;) {
+    if (lukko.yritä(app.lukonOdotusMs) != Lukitus::Tila::Varattu) return {};
+    if (const std::optional<QString> kone = lukko.hylätty(app.lukonVanhenemisMs); kone && !kysyttyHylätty) {
+      // At a session's end nobody can answer, and the progress would be
+      // lost: a lock this old is taken over.
+      if (kysy) {
+        kysyttyHylätty = true;
+        v.TiimalasiPois();
+        const bool otetaan = v.KysyKylläEi(
+            QStringLiteral("Kansiossa on koneen %1 Sormeri-ohjelman lukko, joka on ollut paikallaan yli %2 "
+                           "sekuntia. Ohjelma on ilmeisesti pysähtynyt tai kone sammunut kesken tallennuksen.\n\n"
+                           "Otetaanko lukko käyttöön ja tallennetaan %3? Vastaa Kyllä vain, jos koneella %1 ei "
+                           "ole Sormeri enää auki. Jos vastaat Ei, tiedostoa ei tallenneta.")
+                .arg(*kone)
+                .arg(app.lukonVanhenemisMs / 1000)
+                .arg(tiedosto),
+            0);
+        v.TiimalasiPäälle();
+        if (!otetaan)
+          return QStringLiteral("koneen %1 jättämä lukko on yhä kansiossa, joten tiedostoa ei tallennettu").arg(*kone);
+      }
+      // A holder on this machine that still has the file open keeps it: then
+      // it is waited for like any other.
+      if (lukko.poistaHylätty()) continue;
+    }
+    // A lock that never ages (a clock far ahead on another machine) does
+    // not keep anyone waiting for ever.
+    const bool pitkä = aika.elapsed() > 2 * app.lukonVanhenemisMs;
+    if (!kysy) {
+      if (pitkä) return QStringLiteral("toinen Sormeri-ohjelma pitää kansion lukkoa, joten tiedostoa ei tallennettu");
+      continue;
+    }
+    if (odotetaan && !pitkä) continue;
     const QString kuka = lukko.haltija();
     v.TiimalasiPois();
-    const bool odotetaan = v.KysyKylläEi(
+    odotetaan = v.KysyKylläEi(
         QStringLiteral("Tiedostoa %1 ei voi vielä tallentaa: toinen Sormeri-ohjelma tallentaa parhaillaan "
-                       "tähän kansioon%2.\n\nOdotetaanko vielä? Jos vastaat Ei, tiedosto tallennetaan heti.")
-            .arg(QString::fromLatin1(tiedosto), kuka.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(kuka)),
+                       "tähän kansioon%2.\n\nOdotetaanko? Jos vastaat Ei, tiedostoa ei tallenneta.")
+            .arg(tiedosto, kuka.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(kuka)),
         0);
     v.TiimalasiPäälle();
-    if (!odotetaan) return;
+    if (!odotetaan) return QStringLiteral("toinen Sormeri-ohjelma tallensi samaan aikaan, eikä tiedostoa tallennettu");
+    aika.restart();
   }
 }
 
 // Takes the file's users in over ours; false when the file holds no users,
 // which no program writes (a file emptied or cut short tells nothing).
-bool yhdistä(Sovellus& app, const QByteArray& levyllä) {
+bool yhdistä(Sovellus& app, const QByteArray& levyllä, const QHash<QString, int>& poistetutMuualla) {
   const Käyttäjätiedot pohja =
       LueRekistereillä(app.käyttäjätiedosto.tavut.value_or(QByteArray()), app.edistyminen);
   const Käyttäjätiedot levy = LueRekistereillä(levyllä, pohja.edistyminen);
   if (levy.nimet.isEmpty()) return false;
-  Yhdistetyt y = YhdistäKäyttäjätiedot(pohja, {app.Käyttäjät, app.edistyminen}, levy);
+  Yhdistetyt y = YhdistäKäyttäjätiedot(pohja, {app.Käyttäjät, app.edistyminen}, levy, poistetutMuualla);
   const int nyt = app.KäyttäjäNro;
   app.Käyttäjät = std::move(y.tiedot.nimet);
   app.edistyminen = std::move(y.tiedot.edistyminen);
   if (nyt >= 0) {
-    // The current user stays current wherever it now stands; one deleted
-    // elsewhere gives way to the first, as after a delete here.
+    // The current user stays current wherever it now stands; one removed
+    // elsewhere gives way to the first, as after a removal here.
     const int uusi = nyt < y.omienPaikat.size() ? y.omienPaikat[nyt] : -1;
     app.KäyttäjäNro = qint16(uusi >= 0 ? uusi : app.Käyttäjät.isEmpty() ? -1 : 0);
   }
   return true;
 }
 
+QStringList poistetutTäällä(Sovellus& app) {
+  if (!app.käyttäjätiedosto.tavut) return {};
+  const Käyttäjätiedot pohja = LueRekistereillä(*app.käyttäjätiedosto.tavut, app.edistyminen);
+  return YhdistäKäyttäjätiedot(pohja, {app.Käyttäjät, app.edistyminen}, pohja).poistetutTäällä;
+}
+
 }  // namespace
 
-// A save that replaces the file by a rename leaves a reader the old file or
-// the new one whole. One that writes in place holds the file's own lock,
-// which a read waits for this long at most.
-constexpr int kLukijanOdotusMs = 1000;
+Yhteistallennus::Yhteistallennus(Sovellus& app, const char* tiedosto, Tiedostotila& tila, bool kysy)
+    : app_(app),
+      nimi_(QString::fromLatin1(tiedosto)),
+      polku_(app.polku(nimi_)),
+      tila_(tila),
+      lukko_(app.kansio, polku_),
+      kysy_(kysy) {
+  virhe_ = lukitse(lukko_, app, kysy, nimi_);
+  if (!virhe_.isEmpty()) return;
+  QElapsedTimer aika;
+  aika.start();
+  for (;;) {
+    Luku l = lueKirjanpidon(app, polku_);
+    const Tuoreus t = tuoreus(l, nimi_, tila);
+    if (t == Tuoreus::Tuore || (t == Tuoreus::Epävarma && aika.elapsed() > app.vanhentuneenOdotusMs)) {
+      kirjanpito_ = std::move(l.kirjanpito);
+      levyllä_ = std::move(l.tavut);
+      return;
+    }
+    if (aika.elapsed() > app.vanhentuneenOdotusMs) {
+      virhe_ = QStringLiteral(
+          "verkkolevy näyttää tälle koneelle yhä tiedoston vanhemman version kuin toinen kone on jo tallentanut. "
+          "Tallennus jätettiin tekemättä, jottei toisen koneen tallentama tieto katoaisi. Yritä hetken kuluttua "
+          "uudelleen; jos tämä toistuu, liitä verkkolevy ilman välimuistia (ks. ohjelman README).");
+      return;
+    }
+    QThread::msleep(kUusintaväli);
+  }
+}
+
+QString Yhteistallennus::kirjoita(const QByteArray& tavut, const QStringList& poistetut) {
+  Q_ASSERT(virhe_.isEmpty());
+  const QString syy = KirjoitaTavut(polku_, tavut);
+  if (!syy.isEmpty()) return syy;
+  tila_.tavut = tavut;
+  // What the file held under the lock is now reflected here.
+  if (const auto v = kirjanpito_.viimeisin(nimi_)) tila_.sukupolvi = std::max(tila_.sukupolvi, v->sukupolvi);
+  // On a local folder nobody reads stale: the bookkeeping is written for
+  // removals alone, which keeps the one-machine save at one file.
+  if (!verkossa(app_) && poistetut.isEmpty()) return {};
+  Kirjanpito k = kirjanpito_;
+  if (k.vioittuneetRivit > 0 && kysy_) {
+    // Told once: the rewrite below leaves the damaged lines out.
+    app_.vuorovaikutus.TiimalasiPois();
+    app_.vuorovaikutus.Varoita(
+        QStringLiteral("Tiedostossa %1 oli %2 vioittunutta riviä, ja ne jätetään pois. Jos niissä oli "
+                       "tieto käyttäjän poistosta, poistettu käyttäjä voi palata luetteloon toisen koneen "
+                       "tallennuksessa.")
+            .arg(QString::fromLatin1(KirjanpitoTiedosto))
+            .arg(k.vioittuneetRivit));
+    app_.vuorovaikutus.TiimalasiPäälle();
+  }
+  // What this save read and took in, when no save recorded it (the first
+  // save here, one of an older program, one killed before its bookkeeping):
+  // a mount that shows it again later is then known to be stale.
+  if (levyllä_) {
+    const auto v = k.viimeisin(nimi_);
+    if (!v || v->tarkiste != Tarkiste::laske(*levyllä_)) k.lisääVersio(nimi_, *levyllä_, tila_.sukupolvi);
+  }
+  const qint64 sukupolvi = k.lisääVersio(nimi_, tavut, tila_.sukupolvi);
+  for (const QString& n : poistetut) k.lisääPoisto(sukupolvi, n);
+  const QString kirjattu = KirjoitaTavut(kirjanpitopolku(app_), k.tavut());
+  if (!kirjattu.isEmpty()) {
+    // The file itself is saved; without its version it reads as new, so
+    // only a removal is at stake.
+    if (poistetut.isEmpty()) return {};
+    return QStringLiteral("poistettujen käyttäjien tietoa ei voitu kirjata tiedostoon %1 (%2), joten toisen "
+                          "koneen tallennus voi palauttaa ne")
+        .arg(QString::fromLatin1(KirjanpitoTiedosto), kirjattu);
+  }
+  kirjanpito_ = std::move(k);
+  tila_.sukupolvi = sukupolvi;
+  return {};
+}
 
 void LueAsetukset(Sovellus& app) {
-  const auto tavut = LueTavut(parametripolku(app), kLukijanOdotusMs);
-  app.asetukset = ParametritTavuista(tavut);
-  app.parametritiedosto = {true, tavut};
+  const Luku l = lueKirjanpidon(app, parametripolku(app));
+  app.asetukset = ParametritTavuista(l.tavut);
+  app.parametritiedosto = {true, l.tavut, sukupolvi(l, QString::fromLatin1(ParametriTiedosto), {}), {}};
 }
 
 void LueKäyttäjät(Sovellus& app) {
-  const auto tavut = LueTavut(käyttäjäpolku(app), kLukijanOdotusMs);
-  if (tavut) LueKäyttäjätavut(*tavut, app.edistyminen, app.Käyttäjät);
-  app.käyttäjätiedosto = {true, tavut};
+  const Luku l = lueKirjanpidon(app, käyttäjäpolku(app));
+  if (l.tavut) LueKäyttäjätavut(*l.tavut, app.edistyminen, app.Käyttäjät);
+  app.käyttäjätiedosto = {true, l.tavut, sukupolvi(l, QString::fromLatin1(KayttajaTiedosto), {}),
+                          KäyttäjäTavut(app.edistyminen, app.Käyttäjät)};
+}
+
+void SiivoaKansio(Sovellus& app) {
+  // A save in flight on another machine is safe from us only behind the
+  // folder's lock, which we take for a moment; the rest goes by its age.
+  Lukitus lukko(app.kansio);
+  const bool lukittu = lukko.yritä(200) == Lukitus::Tila::Lukittu;
+  constexpr qint64 kVieraanIkä = 10 * 60 * 1000;  // beyond any clock skew of a school network
+  PoistaKeskeneräisetTallennukset(app.kansio, verkossa(app) ? kVieraanIkä : 0,
+                                  lukittu ? kLukonTiedostot : QStringList());
+  if (!verkossa(app)) return;
+  // A FUSE mount keeps a file replaced while open under ".fuse_hiddenNNN"
+  // until it is closed; one left by a mount that went away stays for ever.
+  // None of ours is open this long.
+  const qint64 nyt = QDateTime::currentMSecsSinceEpoch();
+  for (const QFileInfo& f : app.kansio.entryInfoList({QStringLiteral(".fuse_hidden*")}, QDir::Files | QDir::Hidden))
+    if (nyt - f.lastModified().toMSecsSinceEpoch() > kVieraanIkä) QFile::remove(f.filePath());
 }
 
 Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy) {
@@ -77,18 +264,25 @@ Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy) {
     t.virhe = KirjoitaKäyttäjätiedot(polku, app.edistyminen, app.Käyttäjät);
     return t;
   }
+  // Nothing of ours to write: the file stays as the others left it.
+  if (tila.omatTallennettu && *tila.omatTallennettu == KäyttäjäTavut(app.edistyminen, app.Käyttäjät)) return t;
   const QScopedValueRollback kesken(app.tallennetaan, true);
-  Lukitus lukko(app.kansio, polku);
-  lukitse(lukko, app, kysy, KayttajaTiedosto);
+  const QStringList poistetut = poistetutTäällä(app);
+  Yhteistallennus s(app, KayttajaTiedosto, tila, kysy);
+  if (!s.virhe().isEmpty()) {
+    t.virhe = s.virhe();
+    return t;
+  }
   // A file that cannot be read is no news: ours are written as they are.
-  const auto levyllä = LueTavut(polku);
-  if (levyllä && levyllä != tila.tavut && yhdistä(app, *levyllä)) {
+  const auto& levyllä = s.levyllä();
+  if (levyllä && levyllä != tila.tavut &&
+      yhdistä(app, *levyllä, s.kirjanpito().poistetutJälkeen(tila.sukupolvi))) {
     tila.tavut = levyllä;
     t.muuttui = true;
   }
   const QByteArray tavut = KäyttäjäTavut(app.edistyminen, app.Käyttäjät);
-  t.virhe = KirjoitaTavut(polku, tavut);
-  if (t.virhe.isEmpty()) tila.tavut = tavut;
+  t.virhe = s.kirjoita(tavut, poistetut);
+  if (t.virhe.isEmpty() || tila.tavut == tavut) tila.omatTallennettu = tavut;
   return t;
 }
 
@@ -101,10 +295,15 @@ Tallennus TallennaAsetukset(Sovellus& app, const Asetukset& uudet, bool kysy) {
     t.virhe = TallennaParametrit(uudet, polku);
     return t;
   }
+  // Nothing changed in the window: the file stays as the others left it.
+  if (uudet == app.asetukset && tila.tavut) return t;
   const QScopedValueRollback kesken(app.tallennetaan, true);
-  Lukitus lukko(app.kansio, polku);
-  lukitse(lukko, app, kysy, ParametriTiedosto);
-  const auto levyllä = LueTavut(polku);
+  Yhteistallennus s(app, ParametriTiedosto, tila, kysy);
+  if (!s.virhe().isEmpty()) {
+    t.virhe = s.virhe();
+    return t;
+  }
+  const auto& levyllä = s.levyllä();
   Asetukset a = uudet;
   if (levyllä && levyllä != tila.tavut) {
     a = YhdistäAsetukset(app.asetukset, uudet, ParametritTavuista(levyllä));
@@ -112,37 +311,46 @@ Tallennus TallennaAsetukset(Sovellus& app, const Asetukset& uudet, bool kysy) {
     t.muuttui = true;
   }
   app.asetukset = a;
-  const QByteArray tavut = ParametriTavut(a);
-  t.virhe = KirjoitaTavut(polku, tavut);
-  if (t.virhe.isEmpty()) tila.tavut = tavut;
+  t.virhe = s.kirjoita(ParametriTavut(a));
   return t;
 }
 
 namespace {
 
 // The file as it now stands when it differs from what this program last
-// read or wrote; nullopt otherwise.
-std::optional<QByteArray> muuttunut(const Sovellus& app, const QString& polku, const Tiedostotila& tila) {
+// read or wrote and is no version known to be replaced; nullopt otherwise.
+std::optional<Luku> muuttunut(Sovellus& app, const QString& polku, const char* nimi, const Tiedostotila& tila) {
   if (!tila.seurataan || app.tallennetaan) return std::nullopt;
-  auto levyllä = LueTavut(polku, kLukijanOdotusMs);
-  if (levyllä == tila.tavut) return std::nullopt;
-  return levyllä;
+  Luku l = lueKirjanpidon(app, polku);
+  if (l.tavut == tila.tavut || tuoreus(l, QString::fromLatin1(nimi), tila) != Tuoreus::Tuore) return std::nullopt;
+  return l;
 }
 
 }  // namespace
 
 bool PäivitäKäyttäjät(Sovellus& app) {
-  const auto levyllä = muuttunut(app, käyttäjäpolku(app), app.käyttäjätiedosto);
-  if (!levyllä || !yhdistä(app, *levyllä)) return false;
-  app.käyttäjätiedosto.tavut = levyllä;
+  Tiedostotila& tila = app.käyttäjätiedosto;
+  const auto l = muuttunut(app, käyttäjäpolku(app), KayttajaTiedosto, tila);
+  if (!l || !l->tavut) return false;
+  const bool puhdas =
+      tila.omatTallennettu && *tila.omatTallennettu == KäyttäjäTavut(app.edistyminen, app.Käyttäjät);
+  if (!yhdistä(app, *l->tavut, l->kirjanpito.poistetutJälkeen(tila.sukupolvi))) return false;
+  tila.tavut = l->tavut;
+  tila.sukupolvi = sukupolvi(*l, QString::fromLatin1(KayttajaTiedosto), tila);
+  // With no changes of ours pending, what came in is nothing to save; ours
+  // that are pending still are.
+  tila.omatTallennettu =
+      puhdas ? std::optional<QByteArray>(KäyttäjäTavut(app.edistyminen, app.Käyttäjät)) : std::nullopt;
   return true;
 }
 
 bool PäivitäAsetukset(Sovellus& app) {
-  const auto levyllä = muuttunut(app, parametripolku(app), app.parametritiedosto);
-  if (!levyllä) return false;
-  app.parametritiedosto.tavut = levyllä;
-  const Asetukset a = ParametritTavuista(levyllä);
+  Tiedostotila& tila = app.parametritiedosto;
+  const auto l = muuttunut(app, parametripolku(app), ParametriTiedosto, tila);
+  if (!l) return false;
+  tila.tavut = l->tavut;
+  tila.sukupolvi = sukupolvi(*l, QString::fromLatin1(ParametriTiedosto), tila);
+  const Asetukset a = ParametritTavuista(l->tavut);
   if (a == app.asetukset) return false;
   app.asetukset = a;
   return true;

@@ -1,10 +1,16 @@
 #pragma once
-// The user and settings files shared by every program on the working folder:
-// read at start, saved under the folder's lock with only this program's
-// changes applied over the file as it stands, and taken in again when another
-// program has saved.
+// The data files shared by every program on the working folder: read at
+// start, saved under the folder's lock with only this program's changes
+// applied over the file as it stands, and taken in again when another
+// program has saved. On a network share the file is read as the server holds
+// it, and a read the folder's bookkeeping shows to be stale is waited out:
+// no save writes an older picture of the folder over a newer one.
 #include <QString>
+#include <QStringList>
+#include <optional>
 
+#include "app/Kirjanpito.h"
+#include "app/Lukitus.h"
 #include "app/Sovellus.h"
 
 // Start-up: the settings, then the users (their names appended to the list),
@@ -12,14 +18,18 @@
 void LueAsetukset(Sovellus& app);
 void LueKäyttäjät(Sovellus& app);
 
+// Start-up: removes what a killed save or read left in the folder.
+void SiivoaKansio(Sovellus& app);
+
 struct Tallennus {
   QString virhe;          // empty on success, else the reason in Finnish
   bool muuttui = false;   // another program's changes came in: show them anew
 };
 
-// Saves the user file (an empty user list writes nothing). kysy: the learner
-// may be asked whether to wait for another program's save; at a session's end
-// nobody is, and the save goes on after the wait.
+// Saves the user file when this program changed something since it last
+// read or wrote it (an empty user list writes nothing). kysy: the learner
+// may be asked about a long wait for another program's save; at a session's
+// end nobody is, and the save waits for the lock.
 Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy = true);
 // Saves the settings window's values: those the learner changed win, the
 // others come from the file as it stands. app.asetukset takes the result.
@@ -29,3 +39,30 @@ Tallennus TallennaAsetukset(Sovellus& app, const Asetukset& uudet, bool kysy = t
 // file; true when something shown changed. Never waits for the lock.
 bool PäivitäKäyttäjät(Sovellus& app);
 bool PäivitäAsetukset(Sovellus& app);
+
+// One save of a shared file: the folder's lock (the learner asked about a
+// long wait), then the file and the bookkeeping as they stand now. When
+// virhe() is not empty nothing may be written.
+class Yhteistallennus {
+public:
+  Yhteistallennus(Sovellus& app, const char* tiedosto, Tiedostotila& tila, bool kysy);
+  Yhteistallennus(const Yhteistallennus&) = delete;
+  Yhteistallennus& operator=(const Yhteistallennus&) = delete;
+
+  const QString& virhe() const { return virhe_; }
+  const std::optional<QByteArray>& levyllä() const { return levyllä_; }
+  const Kirjanpito& kirjanpito() const { return kirjanpito_; }
+  // Writes the file, then its version and the removals into the
+  // bookkeeping; the reason in Finnish when the file was not written.
+  QString kirjoita(const QByteArray& tavut, const QStringList& poistetut = {});
+
+private:
+  Sovellus& app_;
+  QString nimi_, polku_;
+  Tiedostotila& tila_;
+  Lukitus lukko_;
+  Kirjanpito kirjanpito_;
+  std::optional<QByteArray> levyllä_;
+  QString virhe_;
+  bool kysy_;
+};

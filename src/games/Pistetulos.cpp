@@ -1,9 +1,13 @@
 #include "games/Pistetulos.h"
 
+#include <QFileInfo>
+#include <cerrno>
 #include <cmath>
 
 #include "app/Cp1252.h"
 #include "app/Sovellus.h"
+#include "app/Tallennus.h"
+#include "app/Yhteiskaytto.h"
 #include "games/Tulostiedosto.h"
 
 namespace {
@@ -69,27 +73,68 @@ void TallennaPistetulos(Sovellus& app, qint16 PeliNro, double Tulos, bool Pienem
   } vapautus{app.PistetulosKäsittelyssä};
 
   Vuorovaikutus& v = app.vuorovaikutus;
-  QString virhe;
-  std::optional<Tulostiedosto> tiedosto =
-      Tulostiedosto::AvaaTulostiedosto(app.polku(QString::fromLatin1(TulosTiedosto)), virhe);
-  if (!tiedosto) {
-    v.Varoita(virhe);
-    return;
+  const QString polku = app.polku(QString::fromLatin1(TulosTiedosto));
+  const QString nimi = QString::fromLatin1(TulosTiedosto);
+  // The file as it stands under the folder's lock, created or reset there
+  // when it is missing or short, so that no other program's record made
+  // meanwhile is written over with zeros.
+  auto lue = [&](Yhteistallennus& s) -> std::optional<Tulostiedosto> {
+    if (!s.virhe().isEmpty()) {
+      v.Varoita(QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea:\n%2").arg(nimi, s.virhe()));
+      return std::nullopt;
+    }
+    const QFileInfo tieto(polku);
+    if (tieto.exists() && !tieto.isFile()) {
+      v.Varoita(QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea: se ei ole tavallinen tiedosto.")
+                    .arg(nimi));
+      return std::nullopt;
+    }
+    if (tieto.exists() && !s.levyllä()) {
+      v.Varoita(QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea:\n%2")
+                    .arg(nimi, Kirjoitusvirhe(tieto.isReadable() ? EIO : EACCES)));
+      return std::nullopt;
+    }
+    Tulostiedosto t = Tulostiedosto::tavuista(s.levyllä().value_or(QByteArray()));
+    if (t.alustettu()) {
+      if (const QString syy = s.kirjoita(t.tavut()); !syy.isEmpty()) {
+        v.Varoita(QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu luoda:\n%2").arg(nimi, syy));
+        return std::nullopt;
+      }
+    }
+    return t;
+  };
+
+  QByteArray Tulostietue;
+  {
+    Yhteistallennus s(app, TulosTiedosto, app.tulostiedosto, true);
+    const std::optional<Tulostiedosto> tiedosto = lue(s);
+    if (!tiedosto) return;
+    Tulostietue = tiedosto->LueTulostietue(PeliNro);
   }
-  QByteArray Tulostietue = tiedosto->LueTulostietue(PeliNro);
   const QByteArray kenttä = Pistekenttä(Tulos);
   const int k = Tulos > 0 ? Sijoitus(Tulostietue, kenttä, PienempiParempi) : 0;
   if (k > 0) {
-    QString nimi = app.KäyttäjäNro >= 0 && app.KäyttäjäNro < app.Käyttäjät.size()
-                       ? app.Käyttäjät[app.KäyttäjäNro]
-                       : QString();
-    if (!v.KysyTeksti(QStringLiteral("Anna pelaajan nimi"), nimi, 10)) {
-      const QByteArray uusi = LisääSijoitukseen(Tulostietue, k, Trimmaa(nimi), kenttä);
-      const QString syy = tiedosto->KirjoitaTulostietue(PeliNro, uusi);
-      if (syy.isEmpty())
-        Tulostietue = uusi;
-      else
-        v.Varoita(syy);  // the table then shows what the file still holds
+    QString pelaaja = app.KäyttäjäNro >= 0 && app.KäyttäjäNro < app.Käyttäjät.size()
+                          ? app.Käyttäjät[app.KäyttäjäNro]
+                          : QString();
+    if (!v.KysyTeksti(QStringLiteral("Anna pelaajan nimi"), pelaaja, 10)) {
+      // While the name was asked another program may have stored its own
+      // record: the score goes into the table as it now stands.
+      Yhteistallennus s(app, TulosTiedosto, app.tulostiedosto, true);
+      std::optional<Tulostiedosto> tiedosto = lue(s);
+      if (tiedosto) {
+        const QByteArray nyt = tiedosto->LueTulostietue(PeliNro);
+        const int sija = Sijoitus(nyt, kenttä, PienempiParempi);
+        Tulostietue = nyt;
+        if (sija > 0) {
+          const QByteArray uusi = LisääSijoitukseen(nyt, sija, Trimmaa(pelaaja), kenttä);
+          tiedosto->asetaTietue(PeliNro, uusi);
+          if (const QString syy = s.kirjoita(tiedosto->tavut()); syy.isEmpty())
+            Tulostietue = uusi;
+          else  // the table then shows what the file still holds
+            v.Varoita(QStringLiteral("Tulosta ei voitu tallentaa tiedostoon %1:\n%2").arg(nimi, syy));
+        }
+      }
     }
   }
   if (NäytäPistetulos) NäytäPistetulos(Tulostietue);

@@ -236,3 +236,41 @@ TEST_F(Pisteet, AFullDiskKeepsTheOldFileWholeAndTheTableShowsIt) {
   const QStringList jäljellä = QDir(tmp.path()).entryList(QDir::Files);
   EXPECT_EQ(jäljellä, QStringList{"PeliTulo.Dat"});
 }
+
+// Two programs at the end of a game at once, both in the top ten: the
+// second answers its name prompt while the first still has its own open.
+// Each record goes into the table as it stands when its name is given.
+TEST_F(Pisteet, TwoProgramsReachingTheTableAtOnceBothKeepTheirRecords) {
+  kirjoitaTavut(polku(), tiedosto(3, tietue({{"a", 50}, {"b", 30}}, true)));
+  struct Välissä : Kirjuri {
+    std::function<void()> kysyttäessä;
+    bool KysyTeksti(const QString& k, QString& teksti, int pituus) override {
+      if (kysyttäessä) std::exchange(kysyttäessä, nullptr)();
+      return Kirjuri::KysyTeksti(k, teksti, pituus);
+    }
+  } toisenV;
+  Sovellus toinen{QDir(tmp.path()), toisenV, kello, s};
+  toisenV.nimet = {QStringLiteral("Toka")};
+  struct Ensin : Kirjuri {
+    std::function<void()> kysyttäessä;
+    bool KysyTeksti(const QString& k, QString& teksti, int pituus) override {
+      if (kysyttäessä) std::exchange(kysyttäessä, nullptr)();
+      return Kirjuri::KysyTeksti(k, teksti, pituus);
+    }
+  } ekanV;
+  Sovellus eka{QDir(tmp.path()), ekanV, kello, s};
+  ekanV.nimet = {QStringLiteral("Eka")};
+  std::vector<QByteArray> tokanTaulu;
+  ekanV.kysyttäessä = [&] {
+    TallennaPistetulos(toinen, 3, 40, false, [&](const QByteArray& t) { tokanTaulu.push_back(t); });
+  };
+  TallennaPistetulos(eka, 3, 45, false, [this](const QByteArray& t) { näytetyt.push_back(t); });
+  const QByteArray odotettu = tietue({{"a", 50}, {"Eka", 45}, {"Toka", 40}, {"b", 30}}, true);
+  EXPECT_EQ(lueTavut(polku()), tiedosto(3, odotettu));
+  ASSERT_EQ(näytetyt.size(), 1u);
+  EXPECT_EQ(näytetyt[0], odotettu);
+  ASSERT_EQ(tokanTaulu.size(), 1u);
+  EXPECT_EQ(tokanTaulu[0], tietue({{"a", 50}, {"Toka", 40}, {"b", 30}}, true));
+  EXPECT_TRUE(ekanV.tapahtumat.filter("Varoita").isEmpty()) << ekanV.tapahtumat.join('\n').toStdString();
+  EXPECT_FALSE(QFile::exists(QDir(tmp.path()).filePath("Sormeri.lock")));
+}

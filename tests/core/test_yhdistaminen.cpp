@@ -18,7 +18,17 @@ struct Tapaus {
   const char* omat;     // what this program holds now, as it would write it
   const char* levyllä;  // the file as another program left it
   const char* tulos;
+  // Names another program removed since pohja, and those removed here, as
+  // "A,B".
+  const char* poistetutMuualla = "";
+  const char* poistetutTäällä = "";
 };
+
+QHash<QString, int> nimiä(const char* nimet) {
+  QHash<QString, int> h;
+  for (const QString& n : QString::fromLatin1(nimet).split(u',', Qt::SkipEmptyParts)) ++h[n];
+  return h;
+}
 
 const Tapaus kTapaukset[] = {
     {"OneProgramWritesOursAsTheyAre",
@@ -70,27 +80,43 @@ const Tapaus kTapaukset[] = {
      "Nimi=A|Nimi=B|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0",
      "Nimi=A|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0",
      "Nimi=A|Nimi=B|Harjoitus 1= 8, 0, 80, 1, 0|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0",
-     "Nimi=A|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0"},
+     "Nimi=A|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0", "", "B"},
     {"AUserDeletedElsewhereStaysGone",
      "Nimi=A|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=B|Nimi=C",
      "Nimi=A|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=B|Nimi=C|Harjoitus 4= 1, 0, 4, 0, 0",
      "Nimi=B|Nimi=C",
-     "Nimi=B|Nimi=C|Harjoitus 4= 1, 0, 4, 0, 0"},
+     "Nimi=B|Nimi=C|Harjoitus 4= 1, 0, 4, 0, 0", "A"},
+    // A read cut short, or a stale one of a network share: nobody removed C.
+    {"AUserMissingFromTheFileWithoutARemovalStays",
+     "Nimi=A|Nimi=B|Nimi=C|Harjoitus 2= 1, 0, 4, 0, 0",
+     "Nimi=A|Harjoitus 1= 1, 0, 3, 0, 0|Nimi=B|Nimi=C|Harjoitus 2= 1, 0, 4, 0, 0",
+     "Nimi=A|Nimi=B",
+     "Nimi=A|Harjoitus 1= 1, 0, 3, 0, 0|Nimi=B|Nimi=C|Harjoitus 2= 1, 0, 4, 0, 0"},
+    {"ARemovalOfAnotherNameRemovesNobody",
+     "Nimi=A|Nimi=B",
+     "Nimi=A|Nimi=B",
+     "Nimi=A",
+     "Nimi=A|Nimi=B", "C"},
+    {"OneRemovalOfTwoNamesakesRemovesOne",
+     "Nimi=Y|Nimi=Y|Nimi=Z",
+     "Nimi=Y|Nimi=Y|Nimi=Z",
+     "Nimi=Z",
+     "Nimi=Z|Nimi=Y", "Y"},
     {"AUserDeletedElsewhereButPractisedHereIsKept",
      "Nimi=A|Nimi=B|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=C",
      "Nimi=A|Nimi=B|Harjoitus 1= 3, 0, 15, 1, 0|Harjoitus 5= 1, 2, 2, 0, 0|Nimi=C",
      "Nimi=A|Nimi=C",
-     "Nimi=A|Nimi=C|Nimi=B|Harjoitus 1= 3, 0, 15, 1, 0|Harjoitus 5= 1, 2, 2, 0, 0"},
+     "Nimi=A|Nimi=C|Nimi=B|Harjoitus 1= 3, 0, 15, 1, 0|Harjoitus 5= 1, 2, 2, 0, 0", "B"},
     {"EachDeletedTheUsersTheOtherKept",
      "Nimi=A|Nimi=B",
      "Nimi=A",
      "Nimi=B",
-     "Nimi=A"},
+     "Nimi=A", "A", "B"},
     {"OfTwoUsersOfOneNameTheDeletedIsFoundByItsRecords",
      "Nimi=Y|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0",
      "Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0",
      "Nimi=Y|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0|Nimi=Z",
-     "Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0|Nimi=Z"},
+     "Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0|Nimi=Z", "", "Y"},
     {"ATwelfthUserKeepsItsName",
      "Nimi=U0|Nimi=U1|Nimi=U2|Nimi=U3|Nimi=U4|Nimi=U5|Nimi=U6|Nimi=U7|Nimi=U8|Nimi=U9|Nimi=U10",
      "Nimi=U0|Nimi=U1|Nimi=U2|Nimi=U3|Nimi=U4|Nimi=U5|Nimi=U6|Nimi=U7|Nimi=U8|Nimi=U9|Nimi=U10"
@@ -108,9 +134,10 @@ TEST_P(Yhdistaminen, MergesPerUserAndRecord) {
   const Käyttäjätiedot omat = LueRekistereillä(tiedosto(t.omat), Edistyminen());
   const Käyttäjätiedot pohja = LueRekistereillä(tiedosto(t.pohja), omat.edistyminen);
   const Käyttäjätiedot levyllä = LueRekistereillä(tiedosto(t.levyllä), pohja.edistyminen);
-  const Yhdistetyt y = YhdistäKäyttäjätiedot(pohja, omat, levyllä);
+  const Yhdistetyt y = YhdistäKäyttäjätiedot(pohja, omat, levyllä, nimiä(t.poistetutMuualla));
   EXPECT_EQ(QString::fromLatin1(KäyttäjäTavut(y.tiedot.edistyminen, y.tiedot.nimet)),
             QString::fromLatin1(tiedosto(t.tulos)));
+  EXPECT_EQ(y.poistetutTäällä.join(u','), QString::fromLatin1(t.poistetutTäällä));
   // Every user of ours that stays is found where it went.
   ASSERT_EQ(y.omienPaikat.size(), omat.nimet.size());
   for (int o = 0; o < omat.nimet.size(); ++o) {
@@ -123,11 +150,11 @@ TEST_P(Yhdistaminen, MergesPerUserAndRecord) {
 INSTANTIATE_TEST_SUITE_P(Tapaukset, Yhdistaminen, ::testing::ValuesIn(kTapaukset),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
-TEST(YhdistaminenPaikat, AUserDeletedElsewhereHasNoPlace) {
+TEST(YhdistaminenPaikat, AUserRemovedElsewhereHasNoPlace) {
   const Käyttäjätiedot omat = LueRekistereillä(tiedosto("Nimi=A|Nimi=B|Nimi=C"), Edistyminen());
   const Käyttäjätiedot pohja = LueRekistereillä(tiedosto("Nimi=A|Nimi=B|Nimi=C"), omat.edistyminen);
   const Käyttäjätiedot levyllä = LueRekistereillä(tiedosto("Nimi=A|Nimi=C|Nimi=D"), pohja.edistyminen);
-  EXPECT_EQ(YhdistäKäyttäjätiedot(pohja, omat, levyllä).omienPaikat, QList<int>({0, -1, 1}));
+  EXPECT_EQ(YhdistäKäyttäjätiedot(pohja, omat, levyllä, {{"B", 1}}).omienPaikat, QList<int>({0, -1, 1}));
 }
 
 TEST(YhdistaminenRekisterit, AllThreeShareTheTextNumbers) {

@@ -124,29 +124,144 @@ TEST_F(Yhteiskaytto, TwoProgramsEachAddAUser) {
 }
 
 TEST_F(Yhteiskaytto, AFileChangedBetweenReadAndSave) {
-  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\nNimi=C\r\n");
-  auto a = käynnistä();
-  a->app.KäyttäjäNro = 2;
-  a->harjoitus(3) = {2, 0, 30, 4, 0};
-  // Meanwhile another program deleted A and practised with B.
-  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=B\r\nHarjoitus 1= 5, 0, 50, 0, 0\r\nNimi=C\r\n");
-  const Tallennus t = TallennaKäyttäjät(a->app);
-  EXPECT_TRUE(t.muuttui);
-  EXPECT_EQ(käyttäjät(), "Nimi=B\r\nHarjoitus 1= 5, 0, 50, 0, 0\r\nNimi=C\r\nHarjoitus 3= 2, 0, 30, 4, 0\r\n");
-  EXPECT_EQ(a->app.Käyttäjät, QStringList({"B", "C"}));
-  EXPECT_EQ(a->app.KäyttäjäNro, 1);  // C moved down with its progress
-  EXPECT_EQ(a->app.edistyminen.harjoitus(1, 3)->MerkkiLkm, 30);
-  EXPECT_EQ(a->app.edistyminen.harjoitus(0, 1)->MerkkiLkm, 50);
+  // Another program removed A and practised with B; the same file written by
+  // hand says nothing of a removal, and A stays.
+  for (const bool poistettiin : {true, false}) {
+    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\nNimi=C\r\n");
+    QFile::remove(polku("Sormeri.tila"));
+    auto a = käynnistä();
+    a->app.KäyttäjäNro = 2;
+    a->harjoitus(3) = {2, 0, 30, 4, 0};
+    if (poistettiin) {
+      auto b = käynnistä();
+      b->poista(0);
+      b->harjoitus(1) = {5, 0, 50, 0, 0};
+      ASSERT_EQ(TallennaKäyttäjät(b->app).virhe, "");
+    } else {
+      kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=B\r\nHarjoitus 1= 5, 0, 50, 0, 0\r\nNimi=C\r\n");
+    }
+    const Tallennus t = TallennaKäyttäjät(a->app);
+    EXPECT_TRUE(t.muuttui);
+    const QByteArray alku = "Nimi=B\r\nHarjoitus 1= 5, 0, 50, 0, 0\r\nNimi=C\r\nHarjoitus 3= 2, 0, 30, 4, 0\r\n";
+    EXPECT_EQ(käyttäjät(), poistettiin ? alku : alku + "Nimi=A\r\n") << poistettiin;
+    EXPECT_EQ(a->app.Käyttäjät, poistettiin ? QStringList({"B", "C"}) : QStringList({"B", "C", "A"}));
+    EXPECT_EQ(a->app.KäyttäjäNro, 1);  // C moved down with its progress
+    EXPECT_EQ(a->app.edistyminen.harjoitus(1, 3)->MerkkiLkm, 30);
+    EXPECT_EQ(a->app.edistyminen.harjoitus(0, 1)->MerkkiLkm, 50);
+  }
 }
 
-TEST_F(Yhteiskaytto, TheCurrentUserDeletedElsewhereGivesWayToTheFirst) {
+TEST_F(Yhteiskaytto, TheCurrentUserRemovedElsewhereGivesWayToTheFirst) {
   kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\n");
-  auto a = käynnistä();
+  auto a = käynnistä(), b = käynnistä();
   a->app.KäyttäjäNro = 1;
-  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  b->poista(1);
+  ASSERT_EQ(TallennaKäyttäjät(b->app).virhe, "");
   EXPECT_TRUE(PäivitäKäyttäjät(a->app));
   EXPECT_EQ(a->app.Käyttäjät, QStringList({"A"}));
   EXPECT_EQ(a->app.KäyttäjäNro, 0);
+}
+
+// A removal is a fact that travels in the folder's bookkeeping: it removes
+// the user from the programs that knew it and changed nothing of it, never a
+// user that came back or was added after it.
+TEST_F(Yhteiskaytto, ARemovalTravelsAsAFactAndAbsenceRemovesNobody) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\nNimi=C\r\n");
+  auto a = käynnistä(), b = käynnistä(), c = käynnistä();
+  a->poista(1);
+  ASSERT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=C\r\n");
+  EXPECT_TRUE(lueTavut(polku("Sormeri.tila")).contains("\nPoistettu=2;B\n"));
+
+  b->harjoitus(1) = {1, 0, 5, 0, 0};
+  ASSERT_EQ(TallennaKäyttäjät(b->app).virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nHarjoitus 1= 1, 0, 5, 0, 0\r\nNimi=C\r\n");
+  EXPECT_EQ(b->app.Käyttäjät, QStringList({"A", "C"}));
+
+  // B practised in c meanwhile: the learner's work brings B back.
+  c->app.KäyttäjäNro = 1;
+  c->harjoitus(2) = {2, 0, 9, 1, 0};
+  ASSERT_EQ(TallennaKäyttäjät(c->app).virhe, "");
+  const QByteArray kaikki = "Nimi=A\r\nHarjoitus 1= 1, 0, 5, 0, 0\r\nNimi=C\r\nNimi=B\r\nHarjoitus 2= 2, 0, 9, 1, 0\r\n";
+  EXPECT_EQ(käyttäjät(), kaikki);
+
+  // Started after the removal: a read that lacks B (cut short) removes
+  // nothing, and the old removal does not reach the B that came back.
+  auto d = käynnistä();
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nHarjoitus 1= 1, 0, 5, 0, 0\r\nNimi=C\r\n");
+  d->harjoitus(3) = {1, 0, 1, 0, 0};
+  ASSERT_EQ(TallennaKäyttäjät(d->app).virhe, "");
+  EXPECT_EQ(d->app.Käyttäjät, QStringList({"A", "C", "B"}));
+  EXPECT_TRUE(käyttäjät().contains("Nimi=B\r\nHarjoitus 2= 2, 0, 9, 1, 0\r\n"));
+}
+
+// A save with nothing of its own leaves the file as the others left it: a
+// quit never writes back a picture of the folder that may be older.
+TEST_F(Yhteiskaytto, ASaveWithNothingChangedHereWritesNothing) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  auto a = käynnistä(), b = käynnistä();
+  b->lisää("B");
+  ASSERT_EQ(TallennaKäyttäjät(b->app).virhe, "");
+  // A stale or short picture of the folder, as a mount may show it.
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=Muu\r\n");
+  EXPECT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=Muu\r\n");
+  // Taken in with nothing pending, then saved: still nothing to write.
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\n");
+  EXPECT_TRUE(PäivitäKäyttäjät(a->app));
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=Muu\r\n");
+  EXPECT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=Muu\r\n");
+  // A change pending when another's came in is still saved.
+  a->lisää("C");
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\nNimi=B\r\nNimi=D\r\n");
+  EXPECT_TRUE(PäivitäKäyttäjät(a->app));
+  ASSERT_EQ(TallennaKäyttäjät(a->app).virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\nNimi=D\r\nNimi=C\r\n");
+  // Settings: an OK with nothing changed writes nothing either.
+  kirjoitaTavut(polku("Paramet.Dat"), "Merkkikoko=12\r\n");
+  auto c = käynnistä();
+  kirjoitaTavut(polku("Paramet.Dat"), "Merkkikoko=9\r\n");
+  EXPECT_EQ(TallennaAsetukset(c->app, c->app.asetukset).virhe, "");
+  EXPECT_EQ(lueTavut(polku("Paramet.Dat")), "Merkkikoko=9\r\n");
+}
+
+// On a network share the bookkeeping tells a stale read: the save waits
+// for the fresh file, and when it does not come, writes nothing and says so.
+TEST_F(Yhteiskaytto, AStaleReadOfANetworkShareIsWaitedOutNeverWrittenOver) {
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  auto a = käynnistä(), b = käynnistä();
+  for (Ohjelma* o : {a.get(), b.get()}) {
+    o->app.verkkolevy = true;
+    o->app.vanhentuneenOdotusMs = 300;
+  }
+  b->lisää("B");
+  ASSERT_EQ(TallennaKäyttäjät(b->app).virhe, "");
+  const QByteArray uusin = käyttäjät();
+  EXPECT_EQ(uusin, "Nimi=A\r\nNimi=B\r\n");
+  ASSERT_TRUE(lueTavut(polku("Sormeri.tila")).contains("Versio=Kayttaja.Dat;2;16;"));
+
+  // a's mount goes on showing the file as it was before b's save.
+  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+  a->lisää("C");
+  EXPECT_FALSE(PäivitäKäyttäjät(a->app));
+  const Tallennus t = TallennaKäyttäjät(a->app);
+  EXPECT_TRUE(t.virhe.startsWith("verkkolevy näyttää tälle koneelle yhä tiedoston vanhemman version")) << t.virhe.toStdString();
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\n");
+
+  // The fresh file shows up while the save waits: it is taken in.
+  a->app.vanhentuneenOdotusMs = 5000;
+  std::thread tuore([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    kirjoitaTavut(polku("Kayttaja.Dat"), uusin);
+  });
+  const Tallennus u = TallennaKäyttäjät(a->app);
+  tuore.join();
+  EXPECT_EQ(u.virhe, "");
+  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\nNimi=C\r\n");
+  // No link of the fresh reads is left behind.
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"Kayttaja.Dat", "Sormeri.tila"}));
 }
 
 TEST_F(Yhteiskaytto, ALookAgainKeepsWhatIsNotSavedYet) {
@@ -178,8 +293,9 @@ TEST_F(Yhteiskaytto, AFileThatHoldsNoUsersDeletesNobody) {
     t.tee();
     EXPECT_FALSE(PäivitäKäyttäjät(a->app)) << t.nimi;
     EXPECT_EQ(a->app.Käyttäjät, QStringList({"A", "B"})) << t.nimi;
+    a->harjoitus(1) = {1, 0, 2, 0, 0};
     ASSERT_EQ(TallennaKäyttäjät(a->app).virhe, "") << t.nimi;
-    EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n") << t.nimi;
+    EXPECT_EQ(käyttäjät(), "Nimi=A\r\nHarjoitus 1= 1, 0, 2, 0, 0\r\nNimi=B\r\n") << t.nimi;
   }
 }
 
@@ -236,35 +352,42 @@ TEST_F(Yhteiskaytto, AHeldLockIsWaitedForThenTheLearnerChooses) {
       << k.toStdString();
   EXPECT_TRUE(k.contains(QStringLiteral("prosessi %1, kone %2").arg(::getpid()).arg(QSysInfo::machineHostName())))
       << k.toStdString();
-  EXPECT_TRUE(k.endsWith("Odotetaanko vielä? Jos vastaat Ei, tiedosto tallennetaan heti.")) << k.toStdString();
+  EXPECT_TRUE(k.endsWith("Odotetaanko? Jos vastaat Ei, tiedostoa ei tallenneta.")) << k.toStdString();
   EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n");
 }
 
-TEST_F(Yhteiskaytto, AHeldLockDoesNotStopTheSave) {
+// A save never writes past another's lock: "Ei" saves nothing and says
+// why; at a session's end, where nobody answers, a live holder on this
+// machine is waited for a while, then the save gives up and says so.
+TEST_F(Yhteiskaytto, AHeldLockIsNeverWrittenPast) {
   struct Tapaus {
     const char* nimi;
     std::function<Tallennus(Ohjelma&)> tallenna;
     int kysymyksiä;
+    bool tallentuu;
     const char* tiedosto;
     QByteArray sisältö;
   } tapaukset[] = {
-      {"No saves at once", [](Ohjelma& o) { return TallennaKäyttäjät(o.app); }, 1, "Kayttaja.Dat",
-       "Nimi=A\r\nNimi=B\r\n"},
-      {"a session's end asks nothing", [](Ohjelma& o) { return TallennaKäyttäjät(o.app, false); }, 0,
-       "Kayttaja.Dat", "Nimi=A\r\nNimi=B\r\n"},
+      {"No saves nothing", [](Ohjelma& o) { return TallennaKäyttäjät(o.app); }, 1, false, "Kayttaja.Dat",
+       "Nimi=A\r\n"},
+      {"a session's end asks nothing and gives up on a live holder here",
+       [](Ohjelma& o) { return TallennaKäyttäjät(o.app, false); }, 0, false, "Kayttaja.Dat", "Nimi=A\r\n"},
       {"settings", [](Ohjelma& o) {
          Asetukset a = o.app.asetukset;
          a.Merkkikoko = 8;
          return TallennaAsetukset(o.app, a);
-       }, 1, "Paramet.Dat", ParametriTavut([] { Asetukset a = Asetukset::oletukset(); a.Merkkikoko = 8; return a; }())},
+       }, 1, false, "Paramet.Dat", {}},
   };
   for (const Tapaus& t : tapaukset) {
+    QFile::remove(polku("Paramet.Dat"));
     kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
     auto a = käynnistä();
+    a->app.lukonVanhenemisMs = 400;
     a->lisää("B");
     QLockFile toinen(polku("Sormeri.lock"));
     ASSERT_TRUE(toinen.tryLock(0));
-    EXPECT_EQ(t.tallenna(*a).virhe, "") << t.nimi;
+    const Tallennus tulos = t.tallenna(*a);
+    EXPECT_EQ(tulos.virhe.isEmpty(), t.tallentuu) << t.nimi << ": " << tulos.virhe.toStdString();
     EXPECT_EQ(a->v.kysymykset.size(), t.kysymyksiä) << t.nimi;
     if (t.kysymyksiä) {
       EXPECT_TRUE(a->v.kysymykset[0].startsWith(QStringLiteral("Tiedostoa ") + t.tiedosto)) << t.nimi;
@@ -273,38 +396,65 @@ TEST_F(Yhteiskaytto, AHeldLockDoesNotStopTheSave) {
   }
 }
 
-TEST_F(Yhteiskaytto, TheLockOfAKilledProgramIsTakenOver) {
-  kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
-  const pid_t lapsi = ::fork();
-  ASSERT_GE(lapsi, 0);
-  if (lapsi == 0) {
-    // Killed while it holds the lock: it never removes the file.
-    QLockFile lukko(polku("Sormeri.lock"));
-    ::_exit(lukko.tryLock(0) ? 0 : 1);
+// A lock left on the share by a program of another machine that stopped:
+// after the learner chose to wait, one question that names the machine. At
+// a session's end, where nobody answers, it is taken over.
+TEST_F(Yhteiskaytto, ALockLeftOnAnotherMachineIsTakenOverAfterOneQuestion) {
+  const struct {
+    const char* nimi;
+    bool kysy;
+    std::deque<bool> vastaukset;
+    int kysymyksiä;
+    bool tallentuu;
+  } tapaukset[] = {
+      {"taken over", true, {true, true}, 2, true},
+      {"left alone", true, {true, false}, 2, false},
+      {"a session's end", false, {}, 0, true},
+  };
+  for (const auto& t : tapaukset) {
+    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+    // As QLockFile writes it: pid, program, host, machine id, boot id.
+    kirjoitaTavut(polku("Sormeri.lock"), "4242\nsormeri\nluokka-7\n0123456789abcdef\nboot\n");
+    auto a = käynnistä();
+    a->app.lukonVanhenemisMs = 300;
+    a->lisää("B");
+    a->v.vastaukset = t.vastaukset;
+    const Tallennus tulos = TallennaKäyttäjät(a->app, t.kysy);
+    ASSERT_EQ(a->v.kysymykset.size(), t.kysymyksiä) << t.nimi << a->v.kysymykset.join("\n").toStdString();
+    if (t.kysymyksiä) {
+      EXPECT_TRUE(a->v.kysymykset[0].contains("luokka-7")) << t.nimi;
+      EXPECT_TRUE(a->v.kysymykset[1].startsWith("Kansiossa on koneen luokka-7 Sormeri-ohjelman lukko, joka on "
+                                                "ollut paikallaan yli 0 sekuntia."))
+          << a->v.kysymykset[1].toStdString();
+    }
+    if (t.tallentuu) {
+      EXPECT_EQ(tulos.virhe, "") << t.nimi;
+      EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n") << t.nimi;
+      EXPECT_FALSE(QFile::exists(polku("Sormeri.lock"))) << t.nimi;
+    } else {
+      EXPECT_EQ(tulos.virhe, "koneen luokka-7 jättämä lukko on yhä kansiossa, joten tiedostoa ei tallennettu");
+      EXPECT_EQ(käyttäjät(), "Nimi=A\r\n");
+      EXPECT_TRUE(QFile::exists(polku("Sormeri.lock")));
+    }
   }
-  int tila = 0;
-  ::waitpid(lapsi, &tila, 0);
-  ASSERT_TRUE(WIFEXITED(tila) && WEXITSTATUS(tila) == 0);
-  ASSERT_TRUE(QFile::exists(polku("Sormeri.lock")));
-  auto a = käynnistä();
-  a->app.lukonOdotusMs = 60000;  // a live holder would hold the test up
-  a->lisää("B");
-  EXPECT_EQ(TallennaKäyttäjät(a->app).virhe, "");
-  EXPECT_TRUE(a->v.kysymykset.isEmpty());
-  EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\n");
-  EXPECT_FALSE(QFile::exists(polku("Sormeri.lock")));
 }
 
-TEST_F(Yhteiskaytto, AFolderThatTakesNoLockNeitherWaitsNorAsks) {
+// Only a folder that takes no new files, with no lock file in it, falls
+// back to the data file's own lock: another machine's lock file there means
+// busy, as does every failure to make one in a folder that takes files.
+TEST_F(Yhteiskaytto, ALockFileThatCannotBeMadeIsBusyUnlessTheFolderTakesNoFiles) {
+  kirjoitaTavut(polku("Sormeri.lock"), "4242\nsormeri\nluokka-7\n0123456789abcdef\nboot\n");
   EXPECT_EQ(kouluKansiossa([&] {
-              if (Lukitus(QDir(tmp.path())).yritä(0) != Lukitus::Tila::EiVoida) return 4;
-              Ohjelma a(tmp.path());
-              a.app.lukonOdotusMs = 60000;
-              a.lisää("B");
-              TallennaKäyttäjät(a.app);
-              return a.v.kysymykset.isEmpty() ? 0 : 5;
+              Lukitus l(QDir(tmp.path()), polku("Kayttaja.Dat"));
+              return l.yritä(30) == Lukitus::Tila::Varattu ? 0 : 4;
             }),
             0);
+  Lukitus l(QDir(tmp.path()), polku("Kayttaja.Dat"));
+  EXPECT_EQ(l.yritä(30), Lukitus::Tila::Varattu);
+  EXPECT_EQ(l.hylätty(60000), std::nullopt);
+  EXPECT_EQ(l.hylätty(0), QStringLiteral("luokka-7"));
+  QFile::remove(polku("Sormeri.lock"));
+  EXPECT_EQ(l.yritä(30), Lukitus::Tila::Lukittu);
 }
 
 TEST_F(Yhteiskaytto, AFolderThatTakesNoLockFileLocksTheDataFileItself) {
@@ -333,14 +483,14 @@ TEST_F(Yhteiskaytto, ALookAgainWaitsForASaveInPlace) {
   const int fd = ::open(QFile::encodeName(polku("Kayttaja.Dat")).constData(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-  ASSERT_EQ(::pwrite(fd, "Nimi=C\r", 7, 0), 7);
+  ASSERT_EQ(::pwrite(fd, "Nimi=X\r", 7, 0), 7);
   auto katsotaan = std::async(std::launch::async, [&] { return PäivitäKäyttäjät(a->app); });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const QByteArray loppu = "Nimi=C\r\nNimi=D\r\n";
+  const QByteArray loppu = "Nimi=A\r\nNimi=D\r\n";
   ASSERT_EQ(::pwrite(fd, loppu.constData(), size_t(loppu.size()), 0), loppu.size());
   ::close(fd);
   EXPECT_TRUE(katsotaan.get());
-  EXPECT_EQ(a->app.Käyttäjät, QStringList({"C", "D"}));
+  EXPECT_EQ(a->app.Käyttäjät, QStringList({"A", "D"}));
   // A holder that never lets go only delays a read.
   const int pitää = ::open(QFile::encodeName(polku("Kayttaja.Dat")).constData(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(pitää, LOCK_EX), 0);

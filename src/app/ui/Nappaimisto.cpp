@@ -179,7 +179,7 @@ void Näppäimistö::Käynnistä() {
   app.HelpTiedosto = QString::fromLatin1(Ohjekansio);
   app.satunnainen.siemenKellosta();
   // What a save killed half-way left behind.
-  PoistaKeskeneräisetTallennukset(app.kansio);
+  SiivoaKansio(app);
   LueAsetukset(app);
   app.KäyttäjäNro = -1;
   LueKäyttäjät(app);
