@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -12,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/Tallennus.h"
 
 namespace {
 
@@ -20,18 +18,15 @@ constexpr int kAskel = 5;  // ms between tries
 
 QByteArray natiivi(const QString& polku) { return QFile::encodeName(polku); }
 
-// The lock file's age in ms as the server sees it now, through a name no
-// cache has seen; nullopt when there is none.
+// The lock file's age in ms as the server sees it now: asked through the
+// open file, round the mount's cache of attributes by name; nullopt when
+// there is none.
 std::optional<qint64> ikä(const QString& polku) {
-  static const char kMerkit[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  const QFileInfo tieto(polku);
-  QString nimi = tieto.dir().filePath(VäliaikaisenEtuliite(tieto.fileName()));
-  for (int i = 0; i < 6; ++i)
-    nimi += QLatin1Char(kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))]);
-  const bool linkki = ::link(natiivi(polku).constData(), natiivi(nimi).constData()) == 0;
+  const int fd = ::open(natiivi(polku).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   struct stat st;
-  const bool ok = ::stat(natiivi(linkki ? nimi : polku).constData(), &st) == 0;
-  if (linkki) ::unlink(natiivi(nimi).constData());
+  const bool ok = ::fstat(fd, &st) == 0;
+  ::close(fd);
   if (!ok) return std::nullopt;
   const qint64 muutettu = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
   return QDateTime::currentMSecsSinceEpoch() - muutettu;

@@ -32,7 +32,11 @@ bool OnVerkkolevy(const QDir& kansio) {
   }
 }
 
-std::optional<QByteArray> LueTuoreena(const QString& polku) {
+Tuorelukija::~Tuorelukija() {
+  for (const QByteArray& l : linkit_) ::unlink(l.constData());
+}
+
+std::optional<QByteArray> Tuorelukija::lue(const QString& polku) {
   static const char kMerkit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   const QFileInfo tieto(polku);
   const QByteArray alkuperäinen = QFile::encodeName(polku);
@@ -48,9 +52,8 @@ std::optional<QByteArray> LueTuoreena(const QString& polku) {
       if (errno == ENOENT) return std::nullopt;
       break;  // no links here
     }
-    auto tavut = LueTavut(nimi);
-    ::unlink(linkki.constData());
-    if (tavut) return tavut;
+    linkit_.append(linkki);
+    if (auto tavut = LueTavut(nimi)) return tavut;
     break;
   }
   return LueTavut(polku);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <QThread>
 
@@ -31,8 +32,8 @@ bool verkossa(Sovellus& app) {
   return *app.verkkolevy;
 }
 
-std::optional<QByteArray> lue(Sovellus& app, const QString& polku) {
-  return verkossa(app) ? LueTuoreena(polku) : LueTavut(polku, kLukijanOdotusMs);
+std::optional<QByteArray> lue(Sovellus& app, Tuorelukija& lukija, const QString& polku) {
+  return verkossa(app) ? lukija.lue(polku) : LueTavut(polku, kLukijanOdotusMs);
 }
 
 struct Luku {
@@ -42,11 +43,16 @@ struct Luku {
 
 // The bookkeeping first: a save writes its file before it, so the file read
 // after it is at least as new as what it records.
-Luku lueKirjanpidon(Sovellus& app, const QString& polku) {
+Luku lueKirjanpidon(Sovellus& app, Tuorelukija& lukija, const QString& polku) {
   Luku l;
-  if (const auto k = lue(app, kirjanpitopolku(app))) l.kirjanpito = Kirjanpito::tavuista(*k);
-  l.tavut = lue(app, polku);
+  if (const auto k = lue(app, lukija, kirjanpitopolku(app))) l.kirjanpito = Kirjanpito::tavuista(*k);
+  l.tavut = lue(app, lukija, polku);
   return l;
+}
+
+Luku lueKirjanpidon(Sovellus& app, const QString& polku) {
+  Tuorelukija lukija;
+  return lueKirjanpidon(app, lukija, polku);
 }
 
 enum class Tuoreus { Tuore, Epävarma, Vanha };
@@ -97,6 +103,11 @@ QString lukitse(Lukitus& lukko, Sovellus& app, bool kysy, const QString& tiedost
         if (!otetaan)
           return QStringLiteral("koneen %1 jättämä lukko on yhä kansiossa, joten tiedostoa ei tallennettu").arg(*kone);
       }
+      // Every program waiting finds the lock stale at the same moment: each
+      // waits a moment of its own and looks again, so that the first to take
+      // it over is not robbed of its fresh lock by the next.
+      QThread::msleep(QRandomGenerator::global()->bounded(20, 400));
+      if (!lukko.hylätty(app.lukonVanhenemisMs)) continue;
       // A holder on this machine that still has the file open keeps it: then
       // it is waited for like any other.
       if (lukko.poistaHylätty()) continue;
@@ -162,7 +173,7 @@ Yhteistallennus::Yhteistallennus(Sovellus& app, const char* tiedosto, Tiedostoti
   QElapsedTimer aika;
   aika.start();
   for (;;) {
-    Luku l = lueKirjanpidon(app, polku_);
+    Luku l = lueKirjanpidon(app, lukija_, polku_);
     const Tuoreus t = tuoreus(l, nimi_, tila);
     if (t == Tuoreus::Tuore || (t == Tuoreus::Epävarma && aika.elapsed() > app.vanhentuneenOdotusMs)) {
       kirjanpito_ = std::move(l.kirjanpito);

@@ -12,6 +12,7 @@
 #include "app/Kirjanpito.h"
 #include "app/Lukitus.h"
 #include "app/Sovellus.h"
+#include "app/Verkkolevy.h"
 
 // Start-up: the settings, then the users (their names appended to the list),
 // each noted as read.
@@ -61,6 +62,8 @@ private:
   QString nimi_, polku_;
   Tiedostotila& tila_;
   Lukitus lukko_;
+  // Declared after the lock: its links go while the lock is still held.
+  Tuorelukija lukija_;
   Kirjanpito kirjanpito_;
   std::optional<QByteArray> levyllä_;
   QString virhe_;

@@ -6,6 +6,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QLockFile>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <QRadioButton>
 #include <QTest>
 
@@ -44,8 +47,9 @@ struct Kansio : Testiympäristö {
 TEST(Yhteiskansio, ActivationShowsTheOtherProgramsUsers) {
   Kansio k("Nimi=A\r\nNimi=B\r\n");
   k.ikkuna->Käyttäjälista->setCurrentRow(1);
-  // Another program deleted A and added C while a window of ours was on top.
+  // Another program removed A and added C while a window of ours was on top.
   kirjoita(k.polku("Kayttaja.Dat"), "Nimi=B\r\nNimi=C\r\n");
+  kirjoita(k.polku("Sormeri.tila"), "Poistettu=1;A\n");
   QDialog päällä(k.ikkuna.get());
   päällä.setWindowTitle("Lista");
   päällä.show();
@@ -94,6 +98,7 @@ TEST(Yhteiskansio, ADrillsSaveShowsTheMergedUsersAndKeepsTheLearner) {
   k.ikkuna->Käyttäjälista->setCurrentRow(1);
   k.app->edistyminen.harjoitus(1, 2)->RiviNro = 4;
   kirjoita(k.polku("Kayttaja.Dat"), "Nimi=B\r\nNimi=Muu\r\n");
+  kirjoita(k.polku("Sormeri.tila"), "Poistettu=1;A\n");
   k.ui->TallennaEdistyminen();
   EXPECT_EQ(lue(k.polku("Kayttaja.Dat")), "Nimi=B\r\nHarjoitus 2= 4, 0, 0, 0, 0\r\nNimi=Muu\r\n");
   EXPECT_EQ(k.listassa(), QStringList({"B", "Muu"}));
@@ -137,23 +142,37 @@ TEST(Yhteiskansio, SettingsOkKeepsWhatAnotherProgramSaved) {
   EXPECT_EQ(k.app->asetukset, odotettu);
 }
 
+// Closing while another program holds the folder's lock: the learner is
+// asked, and "Ei" saves nothing and says so; at a session's end nobody is
+// asked and the save waits for the lock.
 TEST(Yhteiskansio, ClosingAsksWhenAnotherProgramKeepsTheFolderLockedASessionsEndDoesNot) {
   for (const bool istunnonLoppu : {false, true}) {
     Kansio k("Nimi=A\r\n");
-    QLockFile toinen(k.polku("Sormeri.lock"));
-    ASSERT_TRUE(toinen.tryLock(0));
+    auto toinen = std::make_unique<QLockFile>(k.polku("Sormeri.lock"));
+    ASSERT_TRUE(toinen->tryLock(0));
     k.v.vastaukset = {QString("B")};
     k.ikkuna->LisääKäyttäjä->click();
     k.v.tapahtumat.clear();
     k.ui->istuntoPäättyy = istunnonLoppu;
+    std::thread vapautus;
+    if (istunnonLoppu)
+      vapautus = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        toinen.reset();
+      });
     k.ikkuna->close();
+    if (vapautus.joinable()) vapautus.join();
     if (istunnonLoppu) {
       EXPECT_EQ(k.v.tapahtumat, QStringList());
+      EXPECT_EQ(lue(k.polku("Kayttaja.Dat")), "Nimi=A\r\nNimi=B\r\n");
     } else {
-      ASSERT_EQ(k.v.tapahtumat.size(), 1);
+      ASSERT_EQ(k.v.tapahtumat.size(), 2) << k.v.tapahtumat.join('\n').toStdString();
       EXPECT_TRUE(k.v.tapahtumat[0].startsWith("Kysy: Tiedostoa Kayttaja.Dat ei voi vielä tallentaa"));
+      EXPECT_EQ(k.v.tapahtumat[1],
+                "Varoita: Käyttäjätietoja ei voitu tallentaa tiedostoon Kayttaja.Dat:\ntoinen Sormeri-ohjelma "
+                "tallensi samaan aikaan, eikä tiedostoa tallennettu");
+      EXPECT_EQ(lue(k.polku("Kayttaja.Dat")), "Nimi=A\r\n");
     }
-    EXPECT_EQ(lue(k.polku("Kayttaja.Dat")), "Nimi=A\r\nNimi=B\r\n") << istunnonLoppu;
     EXPECT_EQ(k.lopetukset, 1);
   }
 }

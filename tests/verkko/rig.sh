@@ -226,11 +226,18 @@ rig_identity_check() {
 }
 
 # rig_leftovers [DIR]: what a run must not leave in the share (or DIR):
-# temporary files of a save, FUSE's hidden files of a file removed while
-# open, the lock.
+# temporary files of a save, the lock. FUSE's hidden files of a file
+# replaced while open are the mount's own: with cache=no sshfs leaves them
+# even for a bare lock and unlock (README.md), so they are counted apart
+# (rig_hidden) and the program's start removes old ones.
 rig_leftovers() {
-  (cd "${1:-$RIG_JAKO}" && find . -maxdepth 1 \( -name '*.sormeri-*' -o -name '.fuse_hidden*' -o -name Sormeri.lock \) \
+  (cd "${1:-$RIG_JAKO}" && find . -maxdepth 1 \( -name '*.sormeri-*' -o -name Sormeri.lock \) \
     -printf '%f\n' | sort)
+}
+
+# rig_hidden [DIR]: how many .fuse_hidden* files the mounts left.
+rig_hidden() {
+  find "${1:-$RIG_JAKO}" -maxdepth 1 -name '.fuse_hidden*' | wc -l
 }
 
 # rig_describe_leftovers: the names read, one line each, told in a few

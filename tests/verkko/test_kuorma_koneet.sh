@@ -126,7 +126,7 @@ kierros() {
   local tulos_teksti=OK
   [ ${#viat[@]} = 0 ] || tulos_teksti="FAIL ${#viat[@]}"
   echo "run $ajo (sshfs ${*:-defaults}): $((SECONDS - alku)) s, victim killed holding the lock: $piti," \
-    "$lukkoteksti, rounds/questions$tulokset: $tulos_teksti"
+    "$lukkoteksti, rounds/questions$tulokset, $(rig_hidden) .fuse_hidden*: $tulos_teksti"
   local v
   for v in ${viat[@]+"${viat[@]}"}; do echo "  $v"; done
   [ ${#viat[@]} = 0 ]

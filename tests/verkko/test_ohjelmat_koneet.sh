@@ -217,7 +217,8 @@ kierros() {
   [ "$missa" != kone ] || kuvaus="kone, sshfs ${*:-defaults}"
   local tulos=OK
   [ ${#viat[@]} = 0 ] || tulos="FAIL ${#viat[@]}"
-  echo "round $kierroksia ($kuvaus): $((SECONDS - alku)) s$taustateksti, $viesteja messages: $tulos"
+  echo "round $kierroksia ($kuvaus): $((SECONDS - alku)) s$taustateksti, $viesteja messages," \
+    "$(rig_hidden "$kansio") .fuse_hidden*: $tulos"
   [ "$viesteja" = 0 ] || sed 's/^/  /' "$RIG_DIR/loki/viestit"
   rm -f "$RIG_DIR/loki/viestit"
   [ ${#viat[@]} = 0 ] || printf '  %s\n' "${viat[@]}"

@@ -144,7 +144,7 @@ tapaus() {
   local kuvaus="$missa${5:+ $5}"
   [ "$missa" = kone ] && [ -z "${5:-}" ] && kuvaus="kone sshfs defaults"
   if [ ${#viat[@]} = 0 ]; then
-    echo "game $peli, $kuvaus, $n players: OK"
+    echo "game $peli, $kuvaus, $n players, $(rig_hidden) .fuse_hidden*: OK"
   else
     echo "game $peli, $kuvaus, $n players: FAIL ${#viat[@]}"
     printf '  %s\n' "${viat[@]}"
