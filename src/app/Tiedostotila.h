@@ -12,7 +12,4 @@ struct Tiedostotila {
   // The file's generation in the folder's bookkeeping that tavut reflects:
   // removals recorded after it are news to this program.
   qint64 sukupolvi = 0;
-  // What this program would write when it last matched the file: a save
-  // finds nothing of its own to write when its content is still this.
-  std::optional<QByteArray> omatTallennettu;
 };

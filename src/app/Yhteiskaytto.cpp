@@ -239,14 +239,13 @@ QString Yhteistallennus::kirjoita(const QByteArray& tavut, const QStringList& po
 void LueAsetukset(Sovellus& app) {
   const Luku l = lueKirjanpidon(app, parametripolku(app));
   app.asetukset = ParametritTavuista(l.tavut);
-  app.parametritiedosto = {true, l.tavut, sukupolvi(l, QString::fromLatin1(ParametriTiedosto), {}), {}};
+  app.parametritiedosto = {true, l.tavut, sukupolvi(l, QString::fromLatin1(ParametriTiedosto), {})};
 }
 
 void LueKäyttäjät(Sovellus& app) {
   const Luku l = lueKirjanpidon(app, käyttäjäpolku(app));
   if (l.tavut) LueKäyttäjätavut(*l.tavut, app.edistyminen, app.Käyttäjät);
-  app.käyttäjätiedosto = {true, l.tavut, sukupolvi(l, QString::fromLatin1(KayttajaTiedosto), {}),
-                          KäyttäjäTavut(app.edistyminen, app.Käyttäjät)};
+  app.käyttäjätiedosto = {true, l.tavut, sukupolvi(l, QString::fromLatin1(KayttajaTiedosto), {})};
 }
 
 void SiivoaKansio(Sovellus& app) {
@@ -275,8 +274,9 @@ Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy) {
     t.virhe = KirjoitaKäyttäjätiedot(polku, app.edistyminen, app.Käyttäjät);
     return t;
   }
-  // Nothing of ours to write: the file stays as the others left it.
-  if (tila.omatTallennettu && *tila.omatTallennettu == KäyttäjäTavut(app.edistyminen, app.Käyttäjät)) return t;
+  // Nothing of ours to write (what we hold is what the file held when we
+  // last read or wrote it): the file stays as the others left it.
+  if (tila.tavut && *tila.tavut == KäyttäjäTavut(app.edistyminen, app.Käyttäjät)) return t;
   const QScopedValueRollback kesken(app.tallennetaan, true);
   const QStringList poistetut = poistetutTäällä(app);
   Yhteistallennus s(app, KayttajaTiedosto, tila, kysy);
@@ -293,7 +293,6 @@ Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy) {
   }
   const QByteArray tavut = KäyttäjäTavut(app.edistyminen, app.Käyttäjät);
   t.virhe = s.kirjoita(tavut, poistetut);
-  if (t.virhe.isEmpty() || tila.tavut == tavut) tila.omatTallennettu = tavut;
   return t;
 }
 
@@ -306,8 +305,6 @@ Tallennus TallennaAsetukset(Sovellus& app, const Asetukset& uudet, bool kysy) {
     t.virhe = TallennaParametrit(uudet, polku);
     return t;
   }
-  // Nothing changed in the window: the file stays as the others left it.
-  if (uudet == app.asetukset && tila.tavut) return t;
   const QScopedValueRollback kesken(app.tallennetaan, true);
   Yhteistallennus s(app, ParametriTiedosto, tila, kysy);
   if (!s.virhe().isEmpty()) {
@@ -343,15 +340,9 @@ bool PäivitäKäyttäjät(Sovellus& app) {
   Tiedostotila& tila = app.käyttäjätiedosto;
   const auto l = muuttunut(app, käyttäjäpolku(app), KayttajaTiedosto, tila);
   if (!l || !l->tavut) return false;
-  const bool puhdas =
-      tila.omatTallennettu && *tila.omatTallennettu == KäyttäjäTavut(app.edistyminen, app.Käyttäjät);
   if (!yhdistä(app, *l->tavut, l->kirjanpito.poistetutJälkeen(tila.sukupolvi))) return false;
   tila.tavut = l->tavut;
   tila.sukupolvi = sukupolvi(*l, QString::fromLatin1(KayttajaTiedosto), tila);
-  // With no changes of ours pending, what came in is nothing to save; ours
-  // that are pending still are.
-  tila.omatTallennettu =
-      puhdas ? std::optional<QByteArray>(KäyttäjäTavut(app.edistyminen, app.Käyttäjät)) : std::nullopt;
   return true;
 }
 

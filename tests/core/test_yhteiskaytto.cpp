@@ -218,12 +218,6 @@ TEST_F(Yhteiskaytto, ASaveWithNothingChangedHereWritesNothing) {
   EXPECT_TRUE(PäivitäKäyttäjät(a->app));
   ASSERT_EQ(TallennaKäyttäjät(a->app).virhe, "");
   EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\nNimi=D\r\nNimi=C\r\n");
-  // Settings: an OK with nothing changed writes nothing either.
-  kirjoitaTavut(polku("Paramet.Dat"), "Merkkikoko=12\r\n");
-  auto c = käynnistä();
-  kirjoitaTavut(polku("Paramet.Dat"), "Merkkikoko=9\r\n");
-  EXPECT_EQ(TallennaAsetukset(c->app, c->app.asetukset).virhe, "");
-  EXPECT_EQ(lueTavut(polku("Paramet.Dat")), "Merkkikoko=9\r\n");
 }
 
 // On a network share the bookkeeping tells a stale read: the save waits

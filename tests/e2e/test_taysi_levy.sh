@@ -48,7 +48,15 @@ for tapa in tmpfs raja; do
   e2e_window "Parametrit" >/dev/null
   e2e_key Return
   expect_message "Asetuksia ei voitu tallentaa tiedostoon Paramet.Dat" "$syy"
-  # Quitting writes Kayttaja.Dat.
+  # A learner added, then quitting writes Kayttaja.Dat (a quit with nothing
+  # new writes nothing). The button at (3120, 3840) twips, 1575 x 375, in
+  # the client area under the menu bar.
+  W=$(e2e_window "Sormeri-kymmensormiharjoitusohjelma.*")
+  eval "$(xdotool getwindowgeometry --shell "$W")"
+  xdotool mousemove --window "$W" 260 $((HEIGHT - 5850 / 15 + 268)) click 1
+  e2e_window "Syöttöruutu" >/dev/null
+  e2e_type "Uusi"
+  e2e_key Return
   e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
   e2e_key alt+t
   sleep 0.3
