@@ -10,6 +10,7 @@
 #include "app/Edistyminen.h"
 #include "app/Seams.h"
 #include "app/Tiedostotila.h"
+#include "app/Verkkolevy.h"
 #include <optional>
 #include "app/Yleiset.h"
 
@@ -61,6 +62,10 @@ struct Sovellus {
   // under the lock go round the mount's caches and saves leave their
   // versions in the bookkeeping.
   std::optional<bool> verkkolevy;
+  // Users removed here and not yet recorded as removed in the folder.
+  QStringList poistetutTallentamatta;
+  // The links of those reads, removed a while after them.
+  Tuorelukija tuorelukija;
   // How long a save waits for another program's save before asking.
   int lukonOdotusMs = 3000;
   // A lock older than this was left by a program that stopped (Lukitus.h).

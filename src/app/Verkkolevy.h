@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -15,9 +16,9 @@ bool OnVerkkolevy(const QDir& kansio);
 // file's size and pages by name, so that a file another machine replaced
 // reads cut or old). Where the mount makes no links, an ordinary read.
 //
-// The links go when this object does: removed at once after the read, a
-// name still counted open on a FUSE mount (its release comes later) would
-// be kept as ".fuse_hidden*" and could stay.
+// The links go a while after the read (siivoa) or when this object does:
+// removed at once, a name still counted open on a FUSE mount (the kernel
+// tells it of the close later) is kept as ".fuse_hidden*", which can stay.
 class Tuorelukija {
 public:
   Tuorelukija() = default;
@@ -26,7 +27,31 @@ public:
   Tuorelukija& operator=(const Tuorelukija&) = delete;
 
   std::optional<QByteArray> lue(const QString& polku);
+  // Removes the links made more than vanhempiKuinMs ago.
+  void siivoa(qint64 vanhempiKuinMs);
 
 private:
-  QList<QByteArray> linkit_;
+  struct Linkki {
+    QByteArray nimi;
+    qint64 tehty;
+  };
+  QList<Linkki> linkit_;
 };
+
+// What a mount is, as /proc/self/mountinfo tells it.
+struct Liitos {
+  QString tyyppi;     // "nfs4", "cifs", "fuse.sshfs" ...
+  QStringList valinnat;  // its options, the file system's own among them
+};
+
+// The mount the folder lies on; nullopt when it cannot be told.
+std::optional<Liitos> KansionLiitos(const QDir& kansio);
+
+// A network mount on which a save cannot be sure to read what another
+// machine wrote: it makes no hard links (the fresh reads) and caches a
+// file's attributes by name. The teacher's message in Finnish naming the
+// option the mount needs; empty when the mount is safe.
+QString LiitoksenPuute(const Liitos& liitos, bool linkitToimivat);
+
+// The same for the working folder, trying a hard link there.
+QString VerkkolevynPuute(const QDir& kansio);

@@ -210,22 +210,13 @@ Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyt
   const QList<Käyttäjä> P = käyttäjät(pohja), O = käyttäjät(omat), L = käyttäjät(levyllä);
   QList<Käyttäjä> tulos;
   QList<int> paikat(O.size(), -1);
-  QStringList poistetutTäällä;
-  const QList<int> oP = vastaavuus(P, O);
-  {
-    QList<bool> jäljellä(P.size(), false);
-    for (int o = 0; o < O.size(); ++o)
-      if (oP[o] >= 0) jäljellä[oP[o]] = true;
-    for (int p = 0; p < P.size(); ++p)
-      if (!jäljellä[p]) poistetutTäällä << P[p].nimi;
-  }
 
   if (L == P) {
     // Nobody else changed anything: ours as they are.
     tulos = O;
     for (int o = 0; o < O.size(); ++o) paikat[o] = o;
   } else {
-    const QList<int> lP = vastaavuus(P, L);
+    const QList<int> oP = vastaavuus(P, O), lP = vastaavuus(P, L);
     QHash<QString, int> poistettavat = poistetutMuualla;
     QList<int> pO(P.size(), -1), pL(P.size(), -1);
     for (int o = 0; o < O.size(); ++o)
@@ -286,7 +277,7 @@ Yhdistetyt YhdistäKäyttäjätiedot(const Käyttäjätiedot& pohja, const Käyt
     }
   }
 
-  Yhdistetyt y{{{}, rekisterit(levyllä.edistyminen)}, paikat, poistetutTäällä};
+  Yhdistetyt y{{{}, rekisterit(levyllä.edistyminen)}, paikat};
   for (const Käyttäjä& k : tulos) y.tiedot.nimet.append(k.nimi);
   if (tulos.size() > Edistyminen::Käyttäjiä) {
     // Users past the tables' eleven keep their records as lines, the way

@@ -27,8 +27,6 @@ struct Yhdistetyt {
   // For each user of ours, its place in the result; -1 when another program
   // removed it and nothing of it changed here.
   QList<int> omienPaikat;
-  // The users removed here since pohja: the facts this save must record.
-  QStringList poistetutTäällä;
 };
 
 // pohja: the file as this program last read or wrote it; omat: this

@@ -23,6 +23,7 @@ QString kirjanpitopolku(const Sovellus& app) { return app.polku(QString::fromLat
 // which a read waits for this long at most.
 constexpr int kLukijanOdotusMs = 1000;
 constexpr int kUusintaväli = 200;
+constexpr int kLinkinIkäMs = 1000;
 // Files of the folder saved only under its lock.
 const QStringList kLukonTiedostot = {QString::fromLatin1(KayttajaTiedosto), QString::fromLatin1(ParametriTiedosto),
                                      QStringLiteral("PeliTulo.Dat"), QString::fromLatin1(KirjanpitoTiedosto)};
@@ -32,8 +33,8 @@ bool verkossa(Sovellus& app) {
   return *app.verkkolevy;
 }
 
-std::optional<QByteArray> lue(Sovellus& app, Tuorelukija& lukija, const QString& polku) {
-  return verkossa(app) ? lukija.lue(polku) : LueTavut(polku, kLukijanOdotusMs);
+std::optional<QByteArray> lue(Sovellus& app, const QString& polku) {
+  return verkossa(app) ? app.tuorelukija.lue(polku) : LueTavut(polku, kLukijanOdotusMs);
 }
 
 struct Luku {
@@ -43,16 +44,13 @@ struct Luku {
 
 // The bookkeeping first: a save writes its file before it, so the file read
 // after it is at least as new as what it records.
-Luku lueKirjanpidon(Sovellus& app, Tuorelukija& lukija, const QString& polku) {
-  Luku l;
-  if (const auto k = lue(app, lukija, kirjanpitopolku(app))) l.kirjanpito = Kirjanpito::tavuista(*k);
-  l.tavut = lue(app, lukija, polku);
-  return l;
-}
-
 Luku lueKirjanpidon(Sovellus& app, const QString& polku) {
-  Tuorelukija lukija;
-  return lueKirjanpidon(app, lukija, polku);
+  // The links of earlier reads are closed for long by now.
+  app.tuorelukija.siivoa(kLinkinIkäMs);
+  Luku l;
+  if (const auto k = lue(app, kirjanpitopolku(app))) l.kirjanpito = Kirjanpito::tavuista(*k);
+  l.tavut = lue(app, polku);
+  return l;
 }
 
 enum class Tuoreus { Tuore, Epävarma, Vanha };
@@ -153,12 +151,6 @@ bool yhdistä(Sovellus& app, const QByteArray& levyllä, const QHash<QString, in
   return true;
 }
 
-QStringList poistetutTäällä(Sovellus& app) {
-  if (!app.käyttäjätiedosto.tavut) return {};
-  const Käyttäjätiedot pohja = LueRekistereillä(*app.käyttäjätiedosto.tavut, app.edistyminen);
-  return YhdistäKäyttäjätiedot(pohja, {app.Käyttäjät, app.edistyminen}, pohja).poistetutTäällä;
-}
-
 }  // namespace
 
 Yhteistallennus::Yhteistallennus(Sovellus& app, const char* tiedosto, Tiedostotila& tila, bool kysy)
@@ -173,7 +165,7 @@ Yhteistallennus::Yhteistallennus(Sovellus& app, const char* tiedosto, Tiedostoti
   QElapsedTimer aika;
   aika.start();
   for (;;) {
-    Luku l = lueKirjanpidon(app, lukija_, polku_);
+    Luku l = lueKirjanpidon(app, polku_);
     const Tuoreus t = tuoreus(l, nimi_, tila);
     if (t == Tuoreus::Tuore || (t == Tuoreus::Epävarma && aika.elapsed() > app.vanhentuneenOdotusMs)) {
       kirjanpito_ = std::move(l.kirjanpito);
@@ -248,6 +240,12 @@ void LueKäyttäjät(Sovellus& app) {
   app.käyttäjätiedosto = {true, l.tavut, sukupolvi(l, QString::fromLatin1(KayttajaTiedosto), {})};
 }
 
+void PoistaKäyttäjä(Sovellus& app, int d) {
+  if (d < 0 || d >= app.Käyttäjät.size()) return;
+  app.poistetutTallentamatta << app.Käyttäjät.takeAt(d);
+  app.edistyminen.poistaKäyttäjä(d);
+}
+
 void SiivoaKansio(Sovellus& app) {
   // A save in flight on another machine is safe from us only behind the
   // folder's lock, which we take for a moment; the rest goes by its age.
@@ -274,11 +272,11 @@ Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy) {
     t.virhe = KirjoitaKäyttäjätiedot(polku, app.edistyminen, app.Käyttäjät);
     return t;
   }
+  QByteArray tavut = KäyttäjäTavut(app.edistyminen, app.Käyttäjät);
   // Nothing of ours to write (what we hold is what the file held when we
   // last read or wrote it): the file stays as the others left it.
-  if (tila.tavut && *tila.tavut == KäyttäjäTavut(app.edistyminen, app.Käyttäjät)) return t;
+  if (tila.tavut && *tila.tavut == tavut) return t;
   const QScopedValueRollback kesken(app.tallennetaan, true);
-  const QStringList poistetut = poistetutTäällä(app);
   Yhteistallennus s(app, KayttajaTiedosto, tila, kysy);
   if (!s.virhe().isEmpty()) {
     t.virhe = s.virhe();
@@ -290,9 +288,11 @@ Tallennus TallennaKäyttäjät(Sovellus& app, bool kysy) {
       yhdistä(app, *levyllä, s.kirjanpito().poistetutJälkeen(tila.sukupolvi))) {
     tila.tavut = levyllä;
     t.muuttui = true;
+    tavut = KäyttäjäTavut(app.edistyminen, app.Käyttäjät);
   }
-  const QByteArray tavut = KäyttäjäTavut(app.edistyminen, app.Käyttäjät);
-  t.virhe = s.kirjoita(tavut, poistetut);
+  t.virhe = s.kirjoita(tavut, app.poistetutTallentamatta);
+  // Kept for the next save when they could not be recorded.
+  if (t.virhe.isEmpty()) app.poistetutTallentamatta.clear();
   return t;
 }
 

@@ -12,12 +12,16 @@
 #include "app/Kirjanpito.h"
 #include "app/Lukitus.h"
 #include "app/Sovellus.h"
-#include "app/Verkkolevy.h"
 
 // Start-up: the settings, then the users (their names appended to the list),
 // each noted as read.
 void LueAsetukset(Sovellus& app);
 void LueKäyttäjät(Sovellus& app);
+
+// Removes user d (its name gone from the list, its progress from the
+// tables) and keeps the fact for the next save, which records it for the
+// other programs on the folder.
+void PoistaKäyttäjä(Sovellus& app, int d);
 
 // Start-up: removes what a killed save or read left in the folder.
 void SiivoaKansio(Sovellus& app);
@@ -62,8 +66,6 @@ private:
   QString nimi_, polku_;
   Tiedostotila& tila_;
   Lukitus lukko_;
-  // Declared after the lock: its links go while the lock is still held.
-  Tuorelukija lukija_;
   Kirjanpito kirjanpito_;
   std::optional<QByteArray> levyllä_;
   QString virhe_;

@@ -68,3 +68,40 @@ TEST(Kirjanpito, RemovalsAfterAGenerationAndBoundedSize) {
   EXPECT_EQ(k.versiot.size(), 2 * Kirjanpito::VersioitaTiedostolle);
   EXPECT_EQ(k.viimeisin("Kayttaja.Dat")->tarkiste, Tarkiste::laske(QByteArray::number(3 * Kirjanpito::VersioitaTiedostolle - 1)));
 }
+
+#include "app/Verkkolevy.h"
+
+// A network mount is safe for several machines when the saves can read
+// through fresh links, or when it caches no attributes; otherwise the
+// teacher is told the option it needs.
+TEST(Verkkolevy, AMountWithoutLinksNeedsItsCacheOff) {
+  const struct {
+    const char* tyyppi;
+    const char* valinnat;
+    bool linkit;
+    const char* tarvitaan;  // nullptr: safe
+  } tapaukset[] = {
+      {"nfs4", "rw,relatime,vers=4.2", true, nullptr},
+      {"nfs4", "rw,relatime,vers=4.2", false, "noac"},
+      {"nfs", "rw,noac", false, nullptr},
+      {"cifs", "rw,relatime,cache=strict", false, "actimeo=0"},
+      {"cifs", "rw,actimeo=0", false, nullptr},
+      {"fuse.sshfs", "rw,user_id=0", false, "cache=no"},
+      {"fuse.sshfs", "rw,user_id=0", true, nullptr},
+  };
+  for (const auto& t : tapaukset) {
+    const QString puute =
+        LiitoksenPuute({QString::fromLatin1(t.tyyppi), QString::fromLatin1(t.valinnat).split(u',')}, t.linkit);
+    if (!t.tarvitaan) {
+      EXPECT_EQ(puute, QString()) << t.tyyppi << " " << t.valinnat;
+    } else {
+      EXPECT_TRUE(puute.endsWith(QStringLiteral("liittämään levy valinnalla %1.").arg(t.tarvitaan)))
+          << puute.toStdString();
+      EXPECT_TRUE(puute.contains(QString::fromLatin1(t.tyyppi)));
+    }
+  }
+  // A local folder needs nothing, and its mount is found.
+  EXPECT_EQ(VerkkolevynPuute(QDir::temp()), QString());
+  ASSERT_TRUE(KansionLiitos(QDir::temp()).has_value());
+  EXPECT_FALSE(KansionLiitos(QDir::temp())->tyyppi.isEmpty());
+}

@@ -18,10 +18,8 @@ struct Tapaus {
   const char* omat;     // what this program holds now, as it would write it
   const char* levyllä;  // the file as another program left it
   const char* tulos;
-  // Names another program removed since pohja, and those removed here, as
-  // "A,B".
+  // Names another program removed since pohja, as "A,B".
   const char* poistetutMuualla = "";
-  const char* poistetutTäällä = "";
 };
 
 QHash<QString, int> nimiä(const char* nimet) {
@@ -80,7 +78,7 @@ const Tapaus kTapaukset[] = {
      "Nimi=A|Nimi=B|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0",
      "Nimi=A|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0",
      "Nimi=A|Nimi=B|Harjoitus 1= 8, 0, 80, 1, 0|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0",
-     "Nimi=A|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0", "", "B"},
+     "Nimi=A|Nimi=C|Harjoitus 3= 1, 1, 1, 0, 0"},
     {"AUserDeletedElsewhereStaysGone",
      "Nimi=A|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=B|Nimi=C",
      "Nimi=A|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=B|Nimi=C|Harjoitus 4= 1, 0, 4, 0, 0",
@@ -111,12 +109,12 @@ const Tapaus kTapaukset[] = {
      "Nimi=A|Nimi=B",
      "Nimi=A",
      "Nimi=B",
-     "Nimi=A", "A", "B"},
+     "Nimi=A", "A"},
     {"OfTwoUsersOfOneNameTheDeletedIsFoundByItsRecords",
      "Nimi=Y|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0",
      "Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0",
      "Nimi=Y|Harjoitus 1= 2, 0, 10, 1, 0|Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0|Nimi=Z",
-     "Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0|Nimi=Z", "", "Y"},
+     "Nimi=Y|Harjoitus 2= 3, 0, 30, 3, 0|Nimi=Z"},
     {"ATwelfthUserKeepsItsName",
      "Nimi=U0|Nimi=U1|Nimi=U2|Nimi=U3|Nimi=U4|Nimi=U5|Nimi=U6|Nimi=U7|Nimi=U8|Nimi=U9|Nimi=U10",
      "Nimi=U0|Nimi=U1|Nimi=U2|Nimi=U3|Nimi=U4|Nimi=U5|Nimi=U6|Nimi=U7|Nimi=U8|Nimi=U9|Nimi=U10"
@@ -137,7 +135,6 @@ TEST_P(Yhdistaminen, MergesPerUserAndRecord) {
   const Yhdistetyt y = YhdistäKäyttäjätiedot(pohja, omat, levyllä, nimiä(t.poistetutMuualla));
   EXPECT_EQ(QString::fromLatin1(KäyttäjäTavut(y.tiedot.edistyminen, y.tiedot.nimet)),
             QString::fromLatin1(tiedosto(t.tulos)));
-  EXPECT_EQ(y.poistetutTäällä.join(u','), QString::fromLatin1(t.poistetutTäällä));
   // Every user of ours that stays is found where it went.
   ASSERT_EQ(y.omienPaikat.size(), omat.nimet.size());
   for (int o = 0; o < omat.nimet.size(); ++o) {

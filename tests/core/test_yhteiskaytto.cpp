@@ -57,8 +57,7 @@ struct Ohjelma {
     app.KäyttäjäNro = qint16(app.Käyttäjät.size() - 1);
   }
   void poista(int d) {
-    app.Käyttäjät.removeAt(d);
-    app.edistyminen.poistaKäyttäjä(d);
+    PoistaKäyttäjä(app, d);
     app.KäyttäjäNro = 0;
   }
   Harjoitustulos& harjoitus(int n) { return *app.edistyminen.harjoitus(app.KäyttäjäNro, n); }
@@ -253,7 +252,9 @@ TEST_F(Yhteiskaytto, AStaleReadOfANetworkShareIsWaitedOutNeverWrittenOver) {
   tuore.join();
   EXPECT_EQ(u.virhe, "");
   EXPECT_EQ(käyttäjät(), "Nimi=A\r\nNimi=B\r\nNimi=C\r\n");
-  // No link of the fresh reads is left behind.
+  // The links of the fresh reads go with the programs at the latest.
+  a.reset();
+  b.reset();
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList({"Kayttaja.Dat", "Sormeri.tila"}));
 }

@@ -11,6 +11,7 @@
 
 #include "app/Ohjeaiheet.h"
 #include "app/Tallennus.h"
+#include "app/Verkkolevy.h"
 #include "app/Yhteiskaytto.h"
 #include "app/ui/Alusta.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -208,6 +209,13 @@ void Näppäimistö::Käynnistä() {
                                   .arg(QDir::toNativeSeparators(app.kansio.absolutePath())));
     app.vuorovaikutus.TiimalasiPäälle();
   }
+  // A network mount on which saves could not be sure to see the others'
+  // is told at once, with the option the mount needs.
+  if (const QString puute = VerkkolevynPuute(app.kansio); !puute.isEmpty()) {
+    app.vuorovaikutus.TiimalasiPois();
+    app.vuorovaikutus.Varoita(puute);
+    app.vuorovaikutus.TiimalasiPäälle();
+  }
   // Start-up cannot go on without a user: a cancelled prompt comes back.
   while (Käyttäjälista->count() == 0 && !ui_.lopetetaan) LisääKäyttäjä_Click();
   if (ui_.lopetetaan) return;
@@ -285,7 +293,9 @@ void Näppäimistö::PoistaKäyttäjä_Click() {
   {
     const QSignalBlocker esto(Käyttäjälista);
     delete Käyttäjälista->takeItem(d);
-    app.Käyttäjät.removeAt(d);
+    // The removal is kept as a fact that the next save records for the
+    // other programs on the folder.
+    ::PoistaKäyttäjä(app, d);
   }
   if (Käyttäjälista->count() > 0) {
     valitse(0);
@@ -293,7 +303,6 @@ void Näppäimistö::PoistaKäyttäjä_Click() {
     PoistaKäyttäjä->setEnabled(false);
     app.KäyttäjäNro = -1;
   }
-  app.edistyminen.poistaKäyttäjä(d);
 }
 
 void Näppäimistö::AvaaParametrit() {
