@@ -242,22 +242,16 @@ TEST_F(Pisteet, AFullDiskKeepsTheOldFileWholeAndTheTableShowsIt) {
 // Each record goes into the table as it stands when its name is given.
 TEST_F(Pisteet, TwoProgramsReachingTheTableAtOnceBothKeepTheirRecords) {
   kirjoitaTavut(polku(), tiedosto(3, tietue({{"a", 50}, {"b", 30}}, true)));
+  // A prompt that lets something happen while it is open.
   struct Välissä : Kirjuri {
     std::function<void()> kysyttäessä;
     bool KysyTeksti(const QString& k, QString& teksti, int pituus) override {
       if (kysyttäessä) std::exchange(kysyttäessä, nullptr)();
       return Kirjuri::KysyTeksti(k, teksti, pituus);
     }
-  } toisenV;
+  } toisenV, ekanV;
   Sovellus toinen{QDir(tmp.path()), toisenV, kello, s};
   toisenV.nimet = {QStringLiteral("Toka")};
-  struct Ensin : Kirjuri {
-    std::function<void()> kysyttäessä;
-    bool KysyTeksti(const QString& k, QString& teksti, int pituus) override {
-      if (kysyttäessä) std::exchange(kysyttäessä, nullptr)();
-      return Kirjuri::KysyTeksti(k, teksti, pituus);
-    }
-  } ekanV;
   Sovellus eka{QDir(tmp.path()), ekanV, kello, s};
   ekanV.nimet = {QStringLiteral("Eka")};
   std::vector<QByteArray> tokanTaulu;

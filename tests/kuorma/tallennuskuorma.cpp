@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "Hiljainen.h"
+#include "Pysahtynyt.h"
 #include "app/Yhteiskaytto.h"
 
 namespace {
@@ -23,16 +24,6 @@ struct Vastaaja : Hiljainen {
     ++kysymykset;
     return true;
   }
-};
-
-struct Kello0 : Kello {
-  double vuorokaudenSekunnit() override { return 0; }
-  double monotoninen() override { return 0; }
-};
-
-struct Satunnainen0 : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
 };
 
 // The value of the program's own setting in round i.

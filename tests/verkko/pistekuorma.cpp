@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "Hiljainen.h"
+#include "Pysahtynyt.h"
 #include "app/Sovellus.h"
 #include "games/Pistetulos.h"
 
@@ -44,16 +45,6 @@ struct Pelaaja : Hiljainen {
     teksti = nimi;
     return false;
   }
-};
-
-struct Kello0 : Kello {
-  double vuorokaudenSekunnit() override { return 0; }
-  double monotoninen() override { return 0; }
-};
-
-struct Satunnainen0 : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
 };
 
 }  // namespace
