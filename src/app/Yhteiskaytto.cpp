@@ -91,7 +91,7 @@ QString lukitse(Lukitus& lukko, Sovellus& app, bool kysy, const QString& tiedost
         const bool otetaan = v.KysyKylläEi(
             QStringLiteral("Kansiossa on koneen %1 Sormeri-ohjelman lukko, joka on ollut paikallaan yli %2 "
                            "sekuntia. Ohjelma on ilmeisesti pysähtynyt tai kone sammunut kesken tallennuksen.\n\n"
-                           "Otetaanko lukko käyttöön ja tallennetaan %3? Vastaa Kyllä vain, jos koneella %1 ei "
+                           "Otetaanko lukko käyttöön ja tallennetaan tiedosto %3? Vastaa Kyllä vain, jos koneella %1 ei "
                            "ole Sormeri enää auki. Jos vastaat Ei, tiedostoa ei tallenneta.")
                 .arg(*kone)
                 .arg(app.lukonVanhenemisMs / 1000)
@@ -176,7 +176,7 @@ Yhteistallennus::Yhteistallennus(Sovellus& app, const char* tiedosto, Tiedostoti
       virhe_ = QStringLiteral(
           "verkkolevy näyttää tälle koneelle yhä tiedoston vanhemman version kuin toinen kone on jo tallentanut. "
           "Tallennus jätettiin tekemättä, jottei toisen koneen tallentama tieto katoaisi. Yritä hetken kuluttua "
-          "uudelleen; jos tämä toistuu, liitä verkkolevy ilman välimuistia (ks. ohjelman README).");
+          "uudelleen; jos tämä toistuu, pyydä ylläpitäjää liittämään verkkolevy ilman välimuistia.");
       return;
     }
     QThread::msleep(kUusintaväli);
