@@ -14,7 +14,9 @@ ehjät() {
   local f n=0
   for f in "$1"/*; do
     [ -e "$f" ] || continue
-    case "$f" in *.sormeri-*) continue ;; esac
+    # A kill's temporary files, and the folder's lock that the start holds
+    # for a moment while it cleans (the next start takes it over).
+    case "$f" in *.sormeri-* | */Sormeri.lock) continue ;; esac
     cmp -s "$f" "$data/$(basename "$f")" || e2e_fail "$(basename "$f") is torn after a kill"
     n=$((n + 1))
   done
