@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,19 +19,30 @@ constexpr int kAskel = 5;  // ms between tries
 
 QByteArray natiivi(const QString& polku) { return QFile::encodeName(polku); }
 
-// The lock file's age in ms as the server sees it now: asked through the
-// open file, round the mount's cache of attributes by name; nullopt when
-// there is none.
-std::optional<qint64> ikä(const QString& polku) {
+struct Lukkotieto {
+  qint64 ikäMs = 0;
+  bool luettava = false;  // its first line names a process
+};
+
+// The lock file's age in ms as the server sees it now, and whether it can
+// be read: asked through the open file, round the mount's cache of
+// attributes by name; nullopt when there is none.
+std::optional<Lukkotieto> tutki(const QString& polku) {
   const int fd = ::open(natiivi(polku).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
+  char alku[32] = {};
   const bool ok = ::fstat(fd, &st) == 0;
+  const ssize_t n = ok ? ::pread(fd, alku, sizeof alku - 1, 0) : -1;
   ::close(fd);
   if (!ok) return std::nullopt;
   const qint64 muutettu = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-  return QDateTime::currentMSecsSinceEpoch() - muutettu;
+  return Lukkotieto{QDateTime::currentMSecsSinceEpoch() - muutettu, n > 0 && std::atoll(alku) > 0};
 }
+
+// QLockFile writes its content in the call that makes the file: one still
+// unreadable after this long was left by a program killed in between.
+constexpr qint64 kRikkinäinenMs = 2000;
 
 }  // namespace
 
@@ -89,6 +101,7 @@ Lukitus::Tila Lukitus::yritä(int odotusMs) {
   // a save of a few milliseconds would keep the next one waiting for most of
   // a second. Short steps hand the lock on at once.
   QDeadlineTimer loppu(odotusMs);
+  int kierros = 0;
   for (;;) {
     if (fd_ < 0) {
       if (lukko_.tryLock(0)) return Tila::Lukittu;
@@ -107,6 +120,11 @@ Lukitus::Tila Lukitus::yritä(int odotusMs) {
       if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Tila::Lukittu;
       if (errno != EWOULDBLOCK && errno != EINTR) return Tila::EiVoida;
     }
+    if (fd_ < 0 && lukko_.error() == QLockFile::LockFailedError && ++kierros % 100 == 1) {
+      // Qt never takes over such a lock: it cannot tell whose it is.
+      const std::optional<Lukkotieto> t = tutki(lukko_.fileName());
+      if (t && !t->luettava && t->ikäMs > kRikkinäinenMs && lukko_.removeStaleLockFile()) continue;
+    }
     if (loppu.hasExpired()) return Tila::Varattu;
     QThread::msleep(kAskel);
   }
@@ -114,8 +132,8 @@ Lukitus::Tila Lukitus::yritä(int odotusMs) {
 
 std::optional<QString> Lukitus::hylätty(int vanhenemisMs) const {
   if (fd_ >= 0) return std::nullopt;
-  const std::optional<qint64> ms = ikä(lukko_.fileName());
-  if (!ms || *ms < vanhenemisMs) return std::nullopt;
+  const std::optional<Lukkotieto> t = tutki(lukko_.fileName());
+  if (!t || t->ikäMs < vanhenemisMs) return std::nullopt;
   qint64 pid = 0;
   QString kone, ohjelma;
   if (!lukko_.getLockInfo(&pid, &kone, &ohjelma) || kone.isEmpty()) return QStringLiteral("tuntematon kone");

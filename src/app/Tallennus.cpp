@@ -94,13 +94,18 @@ bool KirjoitaKaikki(int fd, const QByteArray& data) {
   return true;
 }
 
-int LuoVäliaikainen(const QString& kohde, QString& nimi, unsigned tila) {
+QString VäliaikainenNimi(const QString& kohde) {
   static const char kMerkit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  const QString etuliite = QFileInfo(kohde).dir().filePath(VäliaikaisenEtuliite(QFileInfo(kohde).fileName()));
+  const QFileInfo tieto(kohde);
+  QString nimi = tieto.dir().filePath(VäliaikaisenEtuliite(tieto.fileName()));
+  for (int i = 0; i < kHäntä; ++i)
+    nimi += QLatin1Char(kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))]);
+  return nimi;
+}
+
+int LuoVäliaikainen(const QString& kohde, QString& nimi, unsigned tila) {
   for (int yritys = 0; yritys < 100; ++yritys) {
-    nimi = etuliite;
-    for (int i = 0; i < kHäntä; ++i)
-      nimi += QLatin1Char(kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))]);
+    nimi = VäliaikainenNimi(kohde);
     const int fd = ::open(natiivi(nimi).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(tila));
     if (fd >= 0) {
       // The lock tells a starting copy of the program that this file is alive.

@@ -29,6 +29,10 @@ QString Kirjoitusvirhe(int virhe);
 // descriptor and the name in nimi, or -1 with errno set.
 int LuoVäliaikainen(const QString& kohde, QString& nimi, unsigned tila);
 
+// A name for a temporary file of kohde, beside it: the prefix below and six
+// random characters, which the start-up's cleaning knows.
+QString VäliaikainenNimi(const QString& kohde);
+
 // Writes all of data at the start of the open file fd; false with errno set.
 bool KirjoitaKaikki(int fd, const QByteArray& data);
 

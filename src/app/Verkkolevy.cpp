@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -45,15 +43,10 @@ void Tuorelukija::siivoa(qint64 vanhempiKuinMs) {
 }
 
 std::optional<QByteArray> Tuorelukija::lue(const QString& polku) {
-  static const char kMerkit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  const QFileInfo tieto(polku);
   const QByteArray alkuperäinen = QFile::encodeName(polku);
-  // Named as a save's temporary file, so that one left by a kill is cleaned.
-  const QString etuliite = tieto.dir().filePath(VäliaikaisenEtuliite(tieto.fileName()));
   for (int yritys = 0; yritys < 10; ++yritys) {
-    QString nimi = etuliite;
-    for (int i = 0; i < 6; ++i)
-      nimi += QLatin1Char(kMerkit[QRandomGenerator::global()->bounded(int(sizeof kMerkit - 1))]);
+    // Named as a save's temporary file, so that one left by a kill is cleaned.
+    const QString nimi = VäliaikainenNimi(polku);
     const QByteArray linkki = QFile::encodeName(nimi);
     if (::link(alkuperäinen.constData(), linkki.constData()) != 0) {
       if (errno == EEXIST) continue;

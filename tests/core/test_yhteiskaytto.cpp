@@ -434,6 +434,21 @@ TEST_F(Yhteiskaytto, ALockLeftOnAnotherMachineIsTakenOverAfterOneQuestion) {
   }
 }
 
+// A lock file made but never written (its program killed in between) names
+// nobody: once it is older than a moment it is taken over without a word.
+TEST_F(Yhteiskaytto, ALockFileKilledBeforeItWasWrittenIsTakenOver) {
+  for (const bool vanha : {true, false}) {
+    kirjoitaTavut(polku("Kayttaja.Dat"), "Nimi=A\r\n");
+    kirjoitaTavut(polku("Sormeri.lock"), "");
+    if (vanha) {
+      const timespec ajat[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 10, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(polku("Sormeri.lock")).constData(), ajat, 0), 0);
+    }
+    Lukitus l(QDir(tmp.path()));
+    EXPECT_EQ(l.yritä(50), vanha ? Lukitus::Tila::Lukittu : Lukitus::Tila::Varattu) << vanha;
+  }
+}
+
 // Only a folder that takes no new files, with no lock file in it, falls
 // back to the data file's own lock: another machine's lock file there means
 // busy, as does every failure to make one in a folder that takes files.
