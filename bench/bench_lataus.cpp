@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/Asetukset.h"
-#include "app/Edistyminen.h"
-#include "app/Sovellus.h"
+#include "store/Asetukset.h"
+#include "store/Edistyminen.h"
+#include "store/Sovellus.h"
 #include "lessons/Harjoitusaineisto.h"
 #include "lessons/Kirjainvalinta.h"
 #include "lessons/Nappainharjoitus.h"

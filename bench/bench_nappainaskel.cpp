@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "lessons/Nappainharjoitus.h"
 
 namespace {

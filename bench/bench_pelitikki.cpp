@@ -14,12 +14,12 @@
 #include <QTimer>
 
 #include "Hiljainen.h"
-#include "app/Sovellus.h"
-#include "app/Todelliset.h"
+#include "store/Sovellus.h"
+#include "base/Todelliset.h"
 #include "games/Kirjainlaatikkopeli.h"
 #include "games/Reaktiopeli.h"
 #include "games/Rivitekstipeli.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/ui/Peli3Kirjainlaatikko.h"
 #include "games/ui/Reaktionopeus.h"
 #include "games/ui/Testipeli2.h"

@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include "Hiljainen.h"
-#include "app/Sovellus.h"
-#include "app/Todelliset.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "store/Sovellus.h"
+#include "base/Todelliset.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/ui/NumeroidenOhjausPeli.h"
 #include "games/ui/Peli_PutoavatLaatikot.h"
 #include "games/ui/Testipeli.h"

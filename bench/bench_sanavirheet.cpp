@@ -6,10 +6,10 @@
 #include <QString>
 
 #include "Hiljainen.h"
-#include "app/Nappainsaannot.h"
-#include "app/Seams.h"
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "keyboard/Nappainsaannot.h"
+#include "base/Seams.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 #include "texts/Sanavirheet.h"
 #include "texts/Tekstiharjoitus.h"
 

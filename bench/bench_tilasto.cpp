@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 
 #include "Hiljainen.h"
-#include "app/Cp1252.h"
-#include "app/Sovellus.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "base/Cp1252.h"
+#include "store/Sovellus.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "report/Piirtopinta.h"
 #include "report/Raportti.h"
 #include "report/Tilasto.h"

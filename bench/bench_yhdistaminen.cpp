@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "Hiljainen.h"
-#include "app/Yhdistaminen.h"
-#include "app/Yhteiskaytto.h"
+#include "store/Yhdistaminen.h"
+#include "store/Yhteiskaytto.h"
 
 namespace {
 

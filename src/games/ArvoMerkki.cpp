@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 
 QString ArvoMerkkijoukko(const Merkkivarastot& m, Satunnainen& s, bool SuosiYleisiä, int Merkkiryhmät) {
   QString joukko;

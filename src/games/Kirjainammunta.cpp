@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Seams.h"
-#include "app/Yleiset.h"
+#include "base/Seams.h"
+#include "base/Yleiset.h"
 
 namespace {
 // A start point is drawn again while an earlier bomb of the level sits in its

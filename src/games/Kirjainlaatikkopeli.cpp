@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "games/ArvoMerkki.h"
 
 namespace {

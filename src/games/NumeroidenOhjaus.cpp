@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Seams.h"
-#include "app/Yleiset.h"
+#include "base/Seams.h"
+#include "base/Yleiset.h"
 
 namespace {
 // The track: "x" marks a track cell. A pattern with a horizontal stretch is

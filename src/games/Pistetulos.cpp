@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cmath>
 
-#include "app/Cp1252.h"
-#include "app/Sovellus.h"
-#include "app/Tallennus.h"
-#include "app/Yhteiskaytto.h"
+#include "base/Cp1252.h"
+#include "store/Sovellus.h"
+#include "store/Tallennus.h"
+#include "store/Yhteiskaytto.h"
 #include "games/Tulostiedosto.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Cp1252.h"
-#include "app/Sovellus.h"
+#include "base/Cp1252.h"
+#include "store/Sovellus.h"
 
 namespace {
 int koodi(const QString& kirjain) {

@@ -1,6 +1,6 @@
 #include "games/Rivitekstipeli.h"
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "games/ArvoMerkki.h"
 
 void Rivitekstipeli::Aloita() {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Seams.h"
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "base/Seams.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 
 namespace {
 qint32 pyöristä(double x) { return qint32(PyoristaParilliseen(x)); }

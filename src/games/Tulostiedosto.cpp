@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/Yleiset.h"
+#include "base/Yleiset.h"
+#include "store/Tallennus.h"
 
 namespace {
 QString tiedostonNimi() { return QString::fromLatin1(TulosTiedosto); }

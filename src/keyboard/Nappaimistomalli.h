@@ -1,4 +1,9 @@
 #pragma once
+// Room keyboard (src/keyboard), the first subsystem: the on-screen
+// keyboard's model and guidance, the key rules of the drills, and in ui/ the
+// keyboard window and the drill window every typing exercise is built on.
+// It includes base, store and help.
+//
 // The keys of the on-screen keyboard: 57 keys in five rows of the Finnish
 // layout, their places and sizes in twips, their cap pictures and the finger
 // colours of their labels. Display-free, so every number can be tested.

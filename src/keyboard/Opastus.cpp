@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "app/Yleiset.h"
+#include "base/Yleiset.h"
 
 const std::array<const char*, 7>& Sormirajat() {
   static const std::array<const char*, 7> listat = {

@@ -1,7 +1,7 @@
 #include "lessons/Harjoitusaineisto.h"
 
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 
 QString HarjoituksenTiedosto(int nro) {
   return QStringLiteral("Harj") + QString::number(nro) + QStringLiteral(".txt");

@@ -1,7 +1,7 @@
 #include "lessons/Harjoitusluettelo.h"
 
-#include "app/Edistyminen.h"
-#include "app/Yleiset.h"
+#include "store/Edistyminen.h"
+#include "base/Yleiset.h"
 
 namespace {
 

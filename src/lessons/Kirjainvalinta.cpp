@@ -1,7 +1,7 @@
 #include "lessons/Kirjainvalinta.h"
 
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 #include "lessons/Harjoitusaineisto.h"
 
 namespace {

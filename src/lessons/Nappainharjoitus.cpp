@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/Edistyminen.h"
-#include "app/Nappainsaannot.h"
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "store/Edistyminen.h"
+#include "keyboard/Nappainsaannot.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 
 Näppäinharjoitus::Näppäinharjoitus(Harjoituspuskuri& puskuri, const Asetukset& asetukset)
     : p_(puskuri), asetukset_(asetukset) {

@@ -1,4 +1,8 @@
 #pragma once
+// Room lessons (src/lessons): the key lessons, their material and list, the
+// chosen-letters drill, and their windows in ui/. It includes the rooms below
+// it, keyboard the highest.
+//
 // The key drill's rules without a display: which keys are taken, how a typed
 // character is judged and counted, how lines and pages follow each other,
 // where the learner resumes, and what is stored when the drill closes.

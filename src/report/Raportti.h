@@ -1,4 +1,8 @@
 #pragma once
+// Room report (src/report): the statistics reports, their pages and paper,
+// and the report window in ui/. It includes the rooms below it, texts the
+// highest.
+//
 // The report writer behind the report window: texts placed on a grid of rows
 // and columns, filled bars in twips, and the end of a report, going to the
 // page on the screen or to the printer. Positions and sizes are 32-bit, so a

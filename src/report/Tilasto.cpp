@@ -1,6 +1,6 @@
 #include "report/Tilasto.h"
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "lessons/Harjoitusluettelo.h"
 #include "report/Raportti.h"
 #include "texts/Tekstikirjasto.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 #include "texts/Sanavirheet.h"
 
 QString Virheosuus(qint32 merkkiLkm, qint32 virheLkm, const QLocale& kieli) {

@@ -1,6 +1,6 @@
 #include "texts/Rivitys.h"
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 #include "texts/Sanavirheet.h"
 
 QLineF ViivanPaikka(const QString& E, int P, int r, double cw, double lh) {

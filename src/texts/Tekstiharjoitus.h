@@ -1,8 +1,12 @@
 #pragma once
+// Room texts (src/texts): the prose texts, the text drill, the speed test,
+// word judging and line breaking, and their windows in ui/. It includes the
+// rooms below it, lessons the highest.
+//
 // The text drill: a prose text copied line by line, each line judged word by
 // word when it ends, the missed words struck through on the page, progress
 // stored so that a long text can be resumed.
-#include "app/Edistyminen.h"
+#include "store/Edistyminen.h"
 #include "texts/Tekstikirjoitus.h"
 
 // The strike line over the word at position P (from 1) of the expected line E

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 #include "texts/Nopeustestaus.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "texts/Rivitys.h"
 
 Tekstikirjoitus::Tekstikirjoitus(Sovellus& app, Drilli laji) : app_(app), laji_(laji) {}

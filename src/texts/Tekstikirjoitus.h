@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "app/Nappainsaannot.h"
+#include "keyboard/Nappainsaannot.h"
 
 struct Sovellus;
 

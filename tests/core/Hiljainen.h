@@ -1,6 +1,6 @@
 #pragma once
 // Messages and questions that go nowhere: every question is declined.
-#include "app/Seams.h"
+#include "base/Seams.h"
 
 struct Hiljainen : Vuorovaikutus {
   void Ilmoita(const QString&) override {}

@@ -7,7 +7,7 @@
 #include <deque>
 #include <optional>
 
-#include "app/Seams.h"
+#include "base/Seams.h"
 
 struct Pelikello : Kello {
   double päivä = 36000, mono = 5000;

@@ -1,7 +1,7 @@
 #pragma once
 // A clock that stands at zero and draws that are always zero: for the
 // helper programs of the shared-folder tests, whose saves need neither.
-#include "app/Seams.h"
+#include "base/Seams.h"
 
 struct Kello0 : Kello {
   double vuorokaudenSekunnit() override { return 0; }

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "Pelivaleet.h"
-#include "app/Sovellus.h"
-#include "app/Todelliset.h"
+#include "store/Sovellus.h"
+#include "base/Todelliset.h"
 #include "games/ArvoMerkki.h"
 
 namespace {

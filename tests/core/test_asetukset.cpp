@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Apu.h"
-#include "app/Asetukset.h"
+#include "store/Asetukset.h"
 
 class AsetuksetTest : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Apu.h"
-#include "app/Edistyminen.h"
+#include "store/Edistyminen.h"
 
 class KayttajatTest : public ::testing::Test {
 protected:

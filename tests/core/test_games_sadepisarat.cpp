@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "Pelivaleet.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "games/Sadepisarat.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "Pelivaleet.h"
-#include "app/Sovellus.h"
-#include "app/Todelliset.h"
+#include "store/Sovellus.h"
+#include "base/Todelliset.h"
 #include "games/Kirjainlaatikkopeli.h"
 
 namespace {

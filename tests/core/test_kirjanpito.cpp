@@ -2,7 +2,7 @@
 // stale version is told from the newest, and its bounds.
 #include <gtest/gtest.h>
 
-#include "app/Kirjanpito.h"
+#include "store/Kirjanpito.h"
 
 TEST(Kirjanpito, ReadsBackWhatItWritesAndCountsDamagedLines) {
   Kirjanpito k;
@@ -69,7 +69,7 @@ TEST(Kirjanpito, RemovalsAfterAGenerationAndBoundedSize) {
   EXPECT_EQ(k.viimeisin("Kayttaja.Dat")->tarkiste, Tarkiste::laske(QByteArray::number(3 * Kirjanpito::VersioitaTiedostolle - 1)));
 }
 
-#include "app/Verkkolevy.h"
+#include "store/Verkkolevy.h"
 
 // A network mount is safe for several machines when the saves can read
 // through fresh links, or when it caches no attributes; otherwise the

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Apu.h"
-#include "app/Asetukset.h"
-#include "app/Edistyminen.h"
+#include "store/Asetukset.h"
+#include "store/Edistyminen.h"
 
 namespace {
 

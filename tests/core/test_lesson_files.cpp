@@ -13,7 +13,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 #include "keyboard/Nappaimistomalli.h"
 #include "keyboard/Opastus.h"
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "Apu.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "lessons/Kirjainvalinta.h"
 
 namespace {

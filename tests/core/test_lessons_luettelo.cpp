@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "Apu.h"
-#include "app/Edistyminen.h"
-#include "app/Sovellus.h"
+#include "store/Edistyminen.h"
+#include "store/Sovellus.h"
 #include "lessons/Harjoitusaineisto.h"
 #include "lessons/Harjoitusluettelo.h"
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/Edistyminen.h"
-#include "app/Sovellus.h"
+#include "store/Edistyminen.h"
+#include "store/Sovellus.h"
 #include "lessons/Nappainharjoitus.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "Hiljainen.h"
-#include "app/Seams.h"
-#include "app/Sovellus.h"
+#include "base/Seams.h"
+#include "store/Sovellus.h"
 #include "texts/Nopeustestaus.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QtEndian>
 #include <QSet>
 
-#include "app/Ohjeaiheet.h"
-#include "app/Ohjesivut.h"
+#include "help/Ohjeaiheet.h"
+#include "help/Ohjesivut.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Ohjevihje.h"
+#include "help/Ohjevihje.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "Apu.h"
-#include "app/Paivitys.h"
+#include "store/Paivitys.h"
 
 TEST(Paivityskansio, TheDialogOpensOnTheUsersRemovableMediaElseAtHome) {
   struct Tapaus {

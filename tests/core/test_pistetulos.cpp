@@ -11,7 +11,7 @@
 
 #include "Apu.h"
 #include "Pelivaleet.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "games/Pistetulos.h"
 #include "games/Tulostiedosto.h"
 

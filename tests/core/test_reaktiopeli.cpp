@@ -6,7 +6,7 @@
 #include <set>
 
 #include "Pelivaleet.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "games/Reaktiopeli.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "Pelivaleet.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "games/Rivitekstipeli.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "texts/Rivitys.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "Apu.h"
-#include "app/Tallennus.h"
+#include "store/Tallennus.h"
 
 namespace {
 

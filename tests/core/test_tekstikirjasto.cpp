@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "Apu.h"
-#include "app/Cp1252.h"
-#include "app/Edistyminen.h"
-#include "app/Sovellus.h"
+#include "base/Cp1252.h"
+#include "store/Edistyminen.h"
+#include "store/Sovellus.h"
 #include "texts/Tekstikirjasto.h"
 
 namespace {

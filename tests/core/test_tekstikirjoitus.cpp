@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Hiljainen.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "texts/Nopeustestaus.h"
 #include "texts/Tekstiharjoitus.h"
 

@@ -3,7 +3,7 @@
 // list, and contain only what a learner can type on a Finnish keyboard
 // without dead keys. The prose exercises the shifted keys too, and a speed
 // text lasts a fast typist the whole ten minutes.
-#include "app/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <QByteArray>
 #include <QDir>

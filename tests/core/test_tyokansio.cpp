@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "Apu.h"
-#include "app/Komentorivi.h"
-#include "app/Siemennys.h"
-#include "app/Tyokansio.h"
+#include "base/Komentorivi.h"
+#include "store/Siemennys.h"
+#include "store/Tyokansio.h"
 
 namespace {
 

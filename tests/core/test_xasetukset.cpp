@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include "app/XAsetukset.h"
+#include "base/XAsetukset.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/Yhdistaminen.h"
+#include "store/Yhdistaminen.h"
 
 namespace {
 

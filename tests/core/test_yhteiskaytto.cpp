@@ -20,8 +20,8 @@
 #include "Apu.h"
 #include "Hiljainen.h"
 #include "Pelivaleet.h"
-#include "app/Lukitus.h"
-#include "app/Yhteiskaytto.h"
+#include "store/Lukitus.h"
+#include "store/Yhteiskaytto.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include <sys/stat.h>
 
 #include "Apu.h"
-#include "app/Cp1252.h"
-#include "app/Seams.h"
-#include "app/Yleiset.h"
+#include "base/Cp1252.h"
+#include "base/Seams.h"
+#include "base/Yleiset.h"
+#include "store/Tallennus.h"
 
 TEST(ErotaAlku, SplitsAtTheFirstDelimiter) {
   struct Tapaus {

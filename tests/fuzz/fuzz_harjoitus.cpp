@@ -1,9 +1,9 @@
 // A key lesson's file: loaded into the buffer, typed in the key drill, read
 // word by word by the drill from chosen letters.
 #include "Sumea.h"
-#include "app/Edistyminen.h"
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
+#include "store/Edistyminen.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
 #include "lessons/Harjoitusaineisto.h"
 #include "lessons/Kirjainvalinta.h"
 #include "lessons/Nappainharjoitus.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "Sumea.h"
-#include "app/Edistyminen.h"
-#include "app/Yleiset.h"
+#include "store/Edistyminen.h"
+#include "base/Yleiset.h"
+#include "store/Tallennus.h"
 
 namespace {
 

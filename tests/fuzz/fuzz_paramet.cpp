@@ -1,7 +1,7 @@
 // The settings file: any bytes give settings within what the settings
 // window offers, and what is written reads back the same.
 #include "Sumea.h"
-#include "app/Asetukset.h"
+#include "store/Asetukset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t koko) {
   const QString polku = sumeaTiedosto(data, koko, "Paramet.Dat");

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Sumea.h"
-#include "app/Yleiset.h"
+#include "base/Yleiset.h"
 #include "texts/Rivitys.h"
 #include "texts/Sanavirheet.h"
 

@@ -1,7 +1,7 @@
 // A text exercise or speed text: its title, its loading into the buffer and
 // the rewrap to the page's 70 characters.
 #include "Sumea.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "texts/Rivitys.h"
 #include "texts/Tekstikirjasto.h"
 

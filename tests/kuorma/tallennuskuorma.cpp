@@ -13,7 +13,7 @@
 
 #include "Hiljainen.h"
 #include "Pysahtynyt.h"
-#include "app/Yhteiskaytto.h"
+#include "store/Yhteiskaytto.h"
 
 namespace {
 

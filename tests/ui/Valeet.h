@@ -14,9 +14,9 @@
 #include <optional>
 #include <ostream>
 
-#include "app/Seams.h"
-#include "app/Sovellus.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "base/Seams.h"
+#include "store/Sovellus.h"
+#include "store/ui/Kayttoliittyma.h"
 
 inline QByteArray lue(const QString& polku) {
   QFile f(polku);

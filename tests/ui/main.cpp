@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "Saavutettavuus.h"
-#include "app/ui/Saavutettavuus.h"
-#include "app/ui/Tyyli.h"
+#include "base/ui/Saavutettavuus.h"
+#include "base/ui/Tyyli.h"
 
 namespace {
 

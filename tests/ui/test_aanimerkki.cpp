@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "app/ui/Aanimerkki.h"
+#include "base/ui/Aanimerkki.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "app/ui/Alusta.h"
-#include "app/ui/Syottoruutu.h"
+#include "base/ui/Alusta.h"
+#include "base/ui/Syottoruutu.h"
 
 namespace {
 QKeyEvent painallus(int key, Qt::KeyboardModifiers mod, const QString& teksti) {

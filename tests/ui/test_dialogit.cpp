@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "Valeet.h"
-#include "app/ui/QtVuorovaikutus.h"
-#include "app/ui/SyottoForm.h"
+#include "base/ui/QtVuorovaikutus.h"
+#include "base/ui/SyottoForm.h"
 
 TEST(SyottoForm, TakesAtMostTheGivenLengthAndTrimsTheAnswer) {
   SyottoForm f;

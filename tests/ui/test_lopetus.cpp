@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "Valeet.h"
-#include "app/ui/Lopetus.h"
-#include "app/ui/Syottoruutu.h"
+#include "frame/ui/Lopetus.h"
+#include "base/ui/Syottoruutu.h"
 #include "lessons/ui/NapHarj.h"
 #include "texts/ui/Nopeustesti.h"
 #include "texts/ui/Tekstiharjoitukset.h"

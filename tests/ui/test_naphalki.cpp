@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "Valeet.h"
-#include "app/ui/Sivuruutu.h"
+#include "base/ui/Sivuruutu.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "Valeet.h"
-#include "app/ui/Sivuruutu.h"
-#include "app/ui/Syottoruutu.h"
+#include "base/ui/Sivuruutu.h"
+#include "base/ui/Syottoruutu.h"
 #include "keyboard/ui/NappaimistoForm.h"
 #include "lessons/ui/NapHarj.h"
 

@@ -12,8 +12,8 @@
 
 #include "Osoitin.h"
 #include "Valeet.h"
-#include "app/ui/Sivuruutu.h"
-#include "app/ui/Syottoruutu.h"
+#include "base/ui/Sivuruutu.h"
+#include "base/ui/Syottoruutu.h"
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHarj.h"
 

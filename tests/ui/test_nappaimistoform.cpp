@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "Valeet.h"
-#include "app/ui/Alusta.h"
+#include "base/ui/Alusta.h"
 #include "keyboard/ui/NappaimistoForm.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "Osoitin.h"
 #include "Valeet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Sivuruutu.h"
-#include "app/ui/Syottoruutu.h"
+#include "base/ui/Alusta.h"
+#include "base/ui/Sivuruutu.h"
+#include "base/ui/Syottoruutu.h"
 #include "texts/ui/Nopeustesti.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "Osoitin.h"
 #include "Valeet.h"
-#include "app/Paivitys.h"
-#include "app/ui/Kuvake.h"
-#include "app/ui/Nappaimisto.h"
-#include "app/ui/ParametriForm.h"
+#include "store/Paivitys.h"
+#include "base/ui/Kuvake.h"
+#include "frame/ui/Nappaimisto.h"
+#include "frame/ui/ParametriForm.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "Pelitesti.h"
-#include "app/ui/Alusta.h"
+#include "base/ui/Alusta.h"
 #include "games/Pistetulos.h"
 #include "games/Tulostiedosto.h"
 #include "games/ui/NumeroidenOhjausPeli.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "Pelitesti.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kuvake.h"
-#include "app/ui/Nappaimisto.h"
+#include "base/ui/Alusta.h"
+#include "base/ui/Kuvake.h"
+#include "frame/ui/Nappaimisto.h"
 #include "games/Pistetulos.h"
 #include "games/ui/Peli3Kirjainlaatikko.h"
 #include "games/ui/Peliikkuna.h"

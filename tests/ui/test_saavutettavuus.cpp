@@ -15,11 +15,11 @@
 
 #include "Saavutettavuus.h"
 #include "Valeet.h"
-#include "app/ui/F1Ohje.h"
-#include "app/ui/Komennot.h"
-#include "app/ui/Kuvake.h"
-#include "app/ui/Nappaimisto.h"
-#include "app/ui/Syottoruutu.h"
+#include "help/ui/F1Ohje.h"
+#include "frame/ui/Komennot.h"
+#include "base/ui/Kuvake.h"
+#include "frame/ui/Nappaimisto.h"
+#include "base/ui/Syottoruutu.h"
 #include "lessons/ui/NapHarj.h"
 
 namespace {

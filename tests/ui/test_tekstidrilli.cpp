@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "Valeet.h"
-#include "app/ui/Sivuruutu.h"
-#include "app/ui/Syottoruutu.h"
+#include "base/ui/Sivuruutu.h"
+#include "base/ui/Syottoruutu.h"
 #include "texts/ui/Tekstiharjoitukset.h"
 
 namespace {

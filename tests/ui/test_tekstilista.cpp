@@ -14,9 +14,9 @@
 
 #include "Osoitin.h"
 #include "Valeet.h"
-#include "app/Cp1252.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Syottoruutu.h"
+#include "base/Cp1252.h"
+#include "base/ui/Alusta.h"
+#include "base/ui/Syottoruutu.h"
 #include "texts/ui/NopTekstivalinta.h"
 #include "texts/ui/Nopeustesti.h"
 #include "texts/ui/TeHaVa.h"

@@ -14,9 +14,9 @@
 
 #include "Pdf.h"
 #include "Valeet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kuvake.h"
-#include "app/ui/Nappaimisto.h"
+#include "base/ui/Alusta.h"
+#include "base/ui/Kuvake.h"
+#include "frame/ui/Nappaimisto.h"
 #include "report/ui/Raporttisivu.h"
 #include "report/ui/Tulostusruutu.h"
 

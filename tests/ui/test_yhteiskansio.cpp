@@ -13,8 +13,9 @@
 #include <QTest>
 
 #include "Valeet.h"
-#include "app/ui/Nappaimisto.h"
-#include "app/ui/ParametriForm.h"
+#include "frame/ui/Nappaimisto.h"
+#include "frame/ui/ParametriForm.h"
+#include "store/Tallennus.h"
 
 namespace {
 

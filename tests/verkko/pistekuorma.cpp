@@ -17,7 +17,7 @@
 
 #include "Hiljainen.h"
 #include "Pysahtynyt.h"
-#include "app/Sovellus.h"
+#include "store/Sovellus.h"
 #include "games/Pistetulos.h"
 
 namespace {

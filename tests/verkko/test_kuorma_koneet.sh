@@ -18,7 +18,7 @@ AIKA=${VERKKO_AIKA:-120}
 
 # A lock older than this is taken over; the wait for one left by the killed
 # machine is bounded by it. Where the source names no such time, 30 s.
-VANHENTUU_MS=$(sed -n 's/.*kVanhentuu *= *\([0-9]*\).*/\1/p' "$LAHDE/src/app/Lukitus.cpp" 2>/dev/null | head -1)
+VANHENTUU_MS=$(sed -n 's/.*kVanhentuu *= *\([0-9]*\).*/\1/p' "$LAHDE/src/store/Lukitus.cpp" 2>/dev/null | head -1)
 VANHENTUU=$(( (${VANHENTUU_MS:-30000} + 999) / 1000 ))
 
 rig_start

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <cstring>
 
-#include "app/Ohjeaiheet.h"
-#include "app/Sovellus.h"
-#include "app/Yleiset.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "store/Sovellus.h"
+#include "base/Yleiset.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/ArvoMerkki.h"
 #include "games/ui/Pelikangas.h"
 #include "games/ui/TopTen.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/ui/TopTen.h"
 
 namespace {

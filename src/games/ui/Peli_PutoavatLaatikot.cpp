@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/Ohjeaiheet.h"
-#include "app/Sovellus.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "store/Sovellus.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/ui/Pelikangas.h"
 #include "games/ui/TopTen.h"
 

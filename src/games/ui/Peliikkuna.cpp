@@ -4,7 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "app/ui/Kayttoliittyma.h"
+#include "store/ui/Kayttoliittyma.h"
 
 Peliikkuna::Peliikkuna(Käyttöliittymä& ui, const QString& otsikko, QWidget* parent)
     : QDialog(parent), ui_(ui), app_(ui.app) {

@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
-#include "app/ui/Kuvake.h"
-#include "app/ui/OhjeForm.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "base/ui/Kuvake.h"
+#include "help/ui/OhjeForm.h"
 #include "games/ui/Pelinaloitukset.h"
 
 namespace {

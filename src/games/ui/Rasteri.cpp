@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/ui/Kuvat.h"
+#include "base/ui/Kuvat.h"
 
 namespace {
 constexpr QRgb Musta = 0xFF000000u;

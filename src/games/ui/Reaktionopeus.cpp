@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Ohjeaiheet.h"
-#include "app/Yleiset.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "base/Yleiset.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/ui/TopTen.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/ui/TopTen.h"
 
 Testipeli2::Testipeli2(Käyttöliittymä& ui, QWidget* parent)

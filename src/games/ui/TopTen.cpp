@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "games/Pistetulos.h"
 
 TopTen::TopTen(QWidget* parent) : QDialog(parent) {

@@ -12,10 +12,10 @@
 #include <QRegion>
 #include <algorithm>
 
-#include "app/Ohjeaiheet.h"
-#include "app/Yleiset.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "base/Yleiset.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
-#include "app/ui/OhjeForm.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "help/ui/OhjeForm.h"
 #include "lessons/Harjoitusaineisto.h"
 #include "lessons/ui/NapHarj.h"
 

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "lessons/Kirjainvalinta.h"
 #include "lessons/ui/NapHarj.h"
 

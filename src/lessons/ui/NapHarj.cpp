@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
-#include "app/ui/Sivuruutu.h"
-#include "app/ui/Syottoruutu.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "base/ui/Sivuruutu.h"
+#include "base/ui/Syottoruutu.h"
 #include "keyboard/ui/NappaimistoForm.h"
 
 namespace {

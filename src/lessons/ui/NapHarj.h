@@ -5,8 +5,8 @@
 #include <QList>
 #include <memory>
 
-#include "app/Edistyminen.h"
-#include "app/ui/Harjoitusikkuna.h"
+#include "store/Edistyminen.h"
+#include "keyboard/ui/Harjoitusikkuna.h"
 #include "lessons/Nappainharjoitus.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "app/ui/Alusta.h"
+#include "base/ui/Alusta.h"
 #include "report/Sivutus.h"
 
 namespace {

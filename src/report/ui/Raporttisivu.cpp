@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/ui/Alusta.h"
+#include "base/ui/Alusta.h"
 
 Raporttisivu::Raporttisivu(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -12,9 +12,10 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
-#include "app/ui/OhjeForm.h"
+#include "base/ui/Alusta.h"
+#include "store/Tallennus.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "help/ui/OhjeForm.h"
 #include "report/Reaktionopeustilasto.h"
 #include "report/Tilasto.h"
 #include "report/ui/Kirjoitinpinta.h"

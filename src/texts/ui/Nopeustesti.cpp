@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
-#include "app/ui/Syottoruutu.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "base/ui/Syottoruutu.h"
 #include "texts/Tekstikirjasto.h"
 
 namespace {

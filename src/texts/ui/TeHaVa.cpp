@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QRadioButton>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "lessons/Harjoitusluettelo.h"
 #include "lessons/ui/NapHaVa.h"
 #include "texts/Tekstikirjasto.h"

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "app/Ohjeaiheet.h"
-#include "app/ui/Kayttoliittyma.h"
-#include "app/ui/Syottoruutu.h"
+#include "help/Ohjeaiheet.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "base/ui/Syottoruutu.h"
 #include "texts/Tekstikirjasto.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "texts/ui/Tekstikirjoitusikkuna.h"
 
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
-#include "app/ui/Sivuruutu.h"
-#include "app/ui/Syottoruutu.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "base/ui/Sivuruutu.h"
+#include "base/ui/Syottoruutu.h"
 #include "texts/Tekstikirjasto.h"
 
 Tekstikirjoitusikkuna::Tekstikirjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,

@@ -4,7 +4,7 @@
 // key's outcome is shown.
 #include <memory>
 
-#include "app/ui/Harjoitusikkuna.h"
+#include "keyboard/ui/Harjoitusikkuna.h"
 #include "texts/Tekstikirjoitus.h"
 
 class Tekstikirjoitusikkuna : public Harjoitusikkuna {

@@ -11,8 +11,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "app/ui/Alusta.h"
-#include "app/ui/Kayttoliittyma.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
 #include "texts/Tekstikirjasto.h"
 
 namespace {

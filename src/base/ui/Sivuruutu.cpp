@@ -1,0 +1,64 @@
+#include "base/ui/Sivuruutu.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+#include "base/ui/Viivakerros.h"
+
+namespace {
+constexpr int kReunus = 4;  // the same inner margin as the input box
+}
+
+Sivuruutu::Sivuruutu(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  setPalette(p);
+}
+
+void Sivuruutu::asetaTeksti(const QString& teksti) {
+  const QString vanha = teksti_;
+  teksti_ = teksti;
+  rivit_ = teksti.split(QStringLiteral("\r\n"));
+  update();
+  // A screen reader reads the new page.
+  if (QAccessible::isActive() && vanha != teksti) {
+    auto luettava = [](QString t) {
+      return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    };
+    QAccessibleTextUpdateEvent muutos(this, 0, luettava(vanha), luettava(teksti));
+    QAccessible::updateAccessibility(&muutos);
+  }
+}
+
+void Sivuruutu::lisääViiva(const QLineF& viiva) {
+  viivat_.append(viiva);
+  if (!parentWidget()) return;
+  if (!kerros_) kerros_ = new Viivakerros(parentWidget());
+  kerros_->lisää(viiva.translated(pos()));
+}
+
+void Sivuruutu::poistaViivat() {
+  viivat_.clear();
+  if (kerros_) kerros_->tyhjennä();
+}
+
+QPoint Sivuruutu::tekstinAlku() const { return {frameWidth() + kReunus, frameWidth() + kReunus}; }
+
+void Sivuruutu::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  QPainter p(this);
+  p.setFont(font());
+  p.setPen(Qt::black);
+  const QFontMetrics fm(font());
+  const QPoint alku = tekstinAlku();
+  const int leveys = width() - alku.x();
+  for (int i = 0; i < rivit_.size(); ++i) {
+    const QRect rivi(alku.x(), alku.y() + i * fm.lineSpacing(), leveys, fm.lineSpacing());
+    p.drawText(rivi, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine,
+               rivit_[i]);
+  }
+}

@@ -1,0 +1,253 @@
+#include "help/ui/Ohjeikkuna.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
+
+namespace {
+constexpr int kTiedosto = Qt::UserRole;
+constexpr int kLuonnollinenLeveys = QTextFormat::UserProperty;
+
+QUrl sivunOsoite(const QString& kansio, const QString& tiedosto) {
+  // Resources open as qrc: addresses, so that relative links and pictures
+  // resolve beside the page.
+  if (kansio.startsWith(u':')) return QUrl(QStringLiteral("qrc") + kansio + u'/' + tiedosto);
+  return QUrl::fromLocalFile(kansio + u'/' + tiedosto);
+}
+}  // namespace
+
+Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
+    : QWidget(parent, Qt::Window), sivut_(kansio), kansio_(kansio) {
+  setWindowTitle(QStringLiteral("Sormerin ohje"));
+  setProperty(OhjenumeroOminaisuus, Ohjenumero::Ohjeikkuna);
+
+  Takaisin = new QPushButton(QStringLiteral("< &Takaisin"), this);
+  Eteenpäin = new QPushButton(QStringLiteral("&Eteenpäin >"), this);
+  Sisällys = new QPushButton(QStringLiteral("&Sisällys"), this);
+  Hakukenttä = new QLineEdit(this);
+  Hakukenttä->setPlaceholderText(QStringLiteral("Hakusana"));
+  Hakukenttä->setClearButtonEnabled(true);
+  for (auto* tyhjennä : Hakukenttä->findChildren<QAbstractButton*>())
+    tyhjennä->setAccessibleName(QStringLiteral("Tyhjennä haku"));
+  Hae = new QPushButton(QStringLiteral("&Hae"), this);
+  for (QPushButton* b : {Takaisin, Eteenpäin, Sisällys, Hae}) b->setAutoDefault(false);
+  Takaisin->setEnabled(false);
+  Eteenpäin->setEnabled(false);
+
+  Luetteloteksti = new QLabel(this);
+  Aiheet = new QListWidget(this);
+  Selain = new QTextBrowser(this);
+  Aiheet->setAccessibleName(QStringLiteral("Ohjeen aiheet"));
+  Selain->setAccessibleName(QStringLiteral("Ohjesivu"));
+  Selain->setOpenExternalLinks(false);
+  Selain->setFont(SansFontti(10));
+  QFile tyyli(kansio + QStringLiteral("/ohje.css"));
+  if (tyyli.open(QIODevice::ReadOnly)) Selain->document()->setDefaultStyleSheet(QString::fromUtf8(tyyli.readAll()));
+
+  auto* ylärivi = new QHBoxLayout;
+  ylärivi->addWidget(Takaisin);
+  ylärivi->addWidget(Eteenpäin);
+  ylärivi->addWidget(Sisällys);
+  ylärivi->addStretch(1);
+  auto* hakuteksti = new QLabel(QStringLiteral("Hae &ohjeesta:"), this);
+  hakuteksti->setBuddy(Hakukenttä);
+  ylärivi->addWidget(hakuteksti);
+  ylärivi->addWidget(Hakukenttä, 1);
+  ylärivi->addWidget(Hae);
+  auto* vasen = new QWidget(this);
+  auto* luettelo = new QVBoxLayout(vasen);
+  luettelo->setContentsMargins(0, 0, 0, 0);
+  luettelo->addWidget(Luetteloteksti);
+  luettelo->addWidget(Aiheet);
+  auto* jako = new QSplitter(this);
+  jako->addWidget(vasen);
+  jako->addWidget(Selain);
+  jako->setStretchFactor(1, 1);
+  jako->setSizes({px(3300), px(10800)});
+  jako->setChildrenCollapsible(false);
+  auto* koko = new QVBoxLayout(this);
+  koko->addLayout(ylärivi);
+  koko->addWidget(jako, 1);
+  // Wide enough for the pictures of the windows beside the contents.
+  resize(px(14400), px(10200));
+
+  connect(Takaisin, &QPushButton::clicked, Selain, &QTextBrowser::backward);
+  connect(Eteenpäin, &QPushButton::clicked, Selain, &QTextBrowser::forward);
+  connect(Selain, &QTextBrowser::backwardAvailable, Takaisin, &QWidget::setEnabled);
+  connect(Selain, &QTextBrowser::forwardAvailable, Eteenpäin, &QWidget::setEnabled);
+  connect(Selain, &QTextBrowser::sourceChanged, this, [this](const QUrl& u) {
+    sivuVaihtui(u.fileName());
+    sovitaKuvat();
+  });
+  Selain->viewport()->installEventFilter(this);
+  connect(Sisällys, &QPushButton::clicked, this, [this] {
+    Hakukenttä->clear();
+    näytäSisällys();
+    näytäSivu(QString::fromLatin1(Sisällyssivu));
+  });
+  connect(Hae, &QPushButton::clicked, this, [this] { Hae_Click(); });
+  connect(Hakukenttä, &QLineEdit::returnPressed, this, [this] { Hae_Click(); });
+  connect(Hakukenttä, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t.trimmed().isEmpty() && !haettu_.isEmpty()) näytäSisällys();
+  });
+  auto* sulje = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(sulje, &QShortcut::activated, this, &QWidget::close);
+  connect(Aiheet, &QListWidget::itemActivated, this, [this] { Aiheet_Click(); });
+  connect(Aiheet, &QListWidget::itemClicked, this, [this] { Aiheet_Click(); });
+  näytäSisällys();
+}
+
+Ohjeikkuna* Ohjeikkuna::Avaa(Käyttöliittymä& ui, int numero) {
+  auto* ikkuna = static_cast<Ohjeikkuna*>(ui.Ohjeikkuna.data());
+  const bool uusi = !ikkuna;
+  if (uusi) {
+    const QString kansio = ui.app.HelpTiedosto.isEmpty() ? QString::fromLatin1(Ohjekansio) : ui.app.HelpTiedosto;
+    ikkuna = new Ohjeikkuna(kansio);
+    ui.Ohjeikkuna = ikkuna;
+  }
+  ikkuna->näytäSivu(OhjesivuAiheelle(numero));
+  // Over the window that asked: a modal window blocks every other window but
+  // those that stand for it.
+  QWidget* modaali = QApplication::activeModalWidget();
+  if (uusi) {
+    // At the right of the screen, within it however small it is.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+      const QRect alue = s->availableGeometry();
+      ikkuna->resize(std::min(ikkuna->width(), alue.width() - 40), std::min(ikkuna->height(), alue.height() - 80));
+      ikkuna->move(std::max(alue.left(), alue.right() - ikkuna->width() - 40), alue.top() + 40);
+    }
+  }
+  ikkuna->show();
+  if (QWindow* w = ikkuna->windowHandle())
+    w->setTransientParent(modaali && modaali != ikkuna ? modaali->window()->windowHandle() : nullptr);
+  ikkuna->raise();
+  ikkuna->activateWindow();
+  return ikkuna;
+}
+
+int Ohjeikkuna::aiheNumero(const QWidget* w) {
+  for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const int n = w->property(OhjenumeroOminaisuus).toInt();
+    if (n > 0) return n;
+  }
+  return 0;
+}
+
+void Ohjeikkuna::näytäSivu(const QString& tiedosto) {
+  const QUrl osoite = sivunOsoite(kansio_, tiedosto);
+  if (Selain->source() != osoite) Selain->setSource(osoite);
+}
+
+QString Ohjeikkuna::sivu() const { return Selain->source().fileName(); }
+
+void Ohjeikkuna::näytäSisällys() {
+  haettu_.clear();
+  Luetteloteksti->setText(QStringLiteral("Sisällys"));
+  Aiheet->clear();
+  for (const Ohjesivu& s : sivut_.sivut()) {
+    auto* rivi = new QListWidgetItem(s.otsikko, Aiheet);
+    rivi->setData(kTiedosto, s.tiedosto);
+  }
+  sivuVaihtui(sivu());
+}
+
+void Ohjeikkuna::Hae_Click() {
+  const QString haku = Hakukenttä->text().simplified();
+  if (haku.isEmpty()) {
+    näytäSisällys();
+    return;
+  }
+  haettu_ = haku;
+  const QList<const Ohjesivu*> osumat = sivut_.hae(haku);
+  Aiheet->clear();
+  if (osumat.isEmpty()) {
+    Luetteloteksti->setText(QStringLiteral("Ei osumia"));
+    return;
+  }
+  Luetteloteksti->setText(QStringLiteral("Hakutulokset (%1)").arg(osumat.size()));
+  for (const Ohjesivu* s : osumat) {
+    auto* rivi = new QListWidgetItem(s->otsikko, Aiheet);
+    rivi->setData(kTiedosto, s->tiedosto);
+  }
+  Aiheet->setCurrentRow(0);
+  Aiheet_Click();
+}
+
+void Ohjeikkuna::Aiheet_Click() {
+  const QListWidgetItem* rivi = Aiheet->currentItem();
+  if (!rivi) return;
+  näytäSivu(rivi->data(kTiedosto).toString());
+  if (!haettu_.isEmpty()) {
+    // The first place of the first word, marked.
+    Selain->moveCursor(QTextCursor::Start);
+    Selain->find(haettu_.section(u' ', 0, 0));
+  }
+}
+
+bool Ohjeikkuna::eventFilter(QObject* o, QEvent* e) {
+  if (o == Selain->viewport() && e->type() == QEvent::Resize) sovitaKuvat();
+  return QWidget::eventFilter(o, e);
+}
+
+void Ohjeikkuna::sovitaKuvat() {
+  // A picture wider than the page shrinks to its width, keeping its shape.
+  QTextDocument* d = Selain->document();
+  const qreal tilaa = Selain->viewport()->width() - 2 * d->documentMargin() - 16;
+  if (tilaa <= 0) return;
+  QList<std::pair<QTextFragment, QTextImageFormat>> muutokset;
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.charFormat().isImageFormat()) continue;
+      QTextImageFormat kuva = f.charFormat().toImageFormat();
+      qreal leveys = kuva.property(kLuonnollinenLeveys).toReal();
+      if (leveys <= 0) {
+        leveys = kuva.width() > 0 ? kuva.width() : QImageReader(kansio_ + u'/' + kuva.name()).size().width();
+        if (leveys <= 0) continue;
+        kuva.setProperty(kLuonnollinenLeveys, leveys);
+      }
+      const qreal uusi = std::min(leveys, tilaa);
+      if (qFuzzyCompare(kuva.width(), uusi)) continue;
+      kuva.setWidth(uusi);
+      kuva.clearProperty(QTextFormat::ImageHeight);
+      muutokset << std::pair(f, kuva);
+    }
+  for (const auto& [f, kuva] : muutokset) {
+    QTextCursor c(d);
+    c.setPosition(f.position());
+    c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+    c.setCharFormat(kuva);
+  }
+}
+
+void Ohjeikkuna::sivuVaihtui(const QString& tiedosto) {
+  const Ohjesivu* s = sivut_.sivu(tiedosto);
+  setWindowTitle(s && !s->otsikko.isEmpty() ? QStringLiteral("Sormerin ohje - ") + s->otsikko
+                                            : QStringLiteral("Sormerin ohje"));
+  if (!haettu_.isEmpty()) return;
+  for (int i = 0; i < Aiheet->count(); ++i)
+    if (Aiheet->item(i)->data(kTiedosto).toString() == tiedosto) {
+      const QSignalBlocker esto(Aiheet);
+      Aiheet->setCurrentRow(i);
+      return;
+    }
+  Aiheet->clearSelection();
+}

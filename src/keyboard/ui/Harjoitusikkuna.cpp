@@ -1,0 +1,117 @@
+#include "keyboard/ui/Harjoitusikkuna.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+#include "base/ui/Alusta.h"
+#include "store/ui/Kayttoliittyma.h"
+#include "base/ui/Sivuruutu.h"
+#include "base/ui/Syottoruutu.h"
+
+Harjoitusikkuna::Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
+                                 const Drillimitat& mitat, QWidget* parent)
+    : QDialog(parent), ui_(ui), app_(ui.app), mitat_(mitat) {
+  setWindowTitle(otsikko);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  Tekstiruutu = new Sivuruutu(this);
+  Syöttöruutu = new Syottoruutu(this);
+  Syöttöruutu->document()->setDocumentMargin(4);
+  KirjoitettulkmTeksti = new QLabel(this);
+  VirhelkmTeksti = new QLabel(this);
+  // A count wider than its label ("Kirjoitettu: 12345/12345") wraps after
+  // the colon instead of being cut.
+  for (QLabel* l : {KirjoitettulkmTeksti, VirhelkmTeksti}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  Lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
+  Lopeta->setAutoDefault(false);
+  Lopeta->setFocusPolicy(Qt::NoFocus);  // keys always go to the input box
+  connect(Lopeta, &QPushButton::clicked, this, [this] { close(); });
+  asetaFontti(0);
+}
+
+void Harjoitusikkuna::asetaFontti(float koko) {
+  AsetaKiinteäFontti(Tekstiruutu, koko);
+  AsetaKiinteäFontti(Syöttöruutu, koko);
+  const QFontMetricsF fm(Syöttöruutu->font());
+  cw_ = twipseiksi(fm.horizontalAdvance(QLatin1Char('X')));
+  lh_ = twipseiksi(fm.lineSpacing());
+}
+
+void Harjoitusikkuna::asettele(double sarakkeet, double korkeusRiveinä) {
+  sarakkeet_ = int(std::floor(sarakkeet));
+  // The box's frame and inner margins come on top of the text's own width.
+  const double reunat = twipseiksi(2 * (1 + 4) + 2);
+  const double leveys = sarakkeet * cw_ + reunat;
+  const double korkeus = korkeusRiveinä * lh_ + reunat;
+  const double x = 120, ylä = 120;
+  sijoita(Tekstiruutu, x, ylä, leveys, korkeus);
+  const double syöttöYlä = ylä + korkeus + 200;
+  sijoita(Syöttöruutu, x, syöttöYlä, leveys, korkeus);
+  const double vasen = x + leveys + 100;
+  sijoita(Lopeta, vasen, 120, mitat_.lopetaLeveys, mitat_.lopetaKorkeus);
+  // Each counter has room for two lines, in case it wraps.
+  const double laskurinKorkeus =
+      std::max(mitat_.laskurinKorkeus, twipseiksi(rivienKorkeus(KirjoitettulkmTeksti->font(), 2)));
+  sijoita(KirjoitettulkmTeksti, vasen, mitat_.laskuri1Ylä, mitat_.laskuri1Leveys, laskurinKorkeus);
+  sijoita(VirhelkmTeksti, vasen, mitat_.laskuri2Ylä, mitat_.laskuri2Leveys, laskurinKorkeus);
+  setFixedSize(px(vasen + std::max(mitat_.laskuri1Leveys, mitat_.laskuri2Leveys) + 200),
+               px(syöttöYlä + korkeus + 200));
+}
+
+QPoint Harjoitusikkuna::sivunKohta(int rivi, double merkki) const {
+  const QFontMetricsF fm(Tekstiruutu->font());
+  return Tekstiruutu->geometry().topLeft() + Tekstiruutu->tekstinAlku() +
+         QPoint(int(std::lround(merkki * fm.horizontalAdvance(QLatin1Char('X')))),
+                int(std::lround(rivi * fm.lineSpacing())));
+}
+
+QPoint Harjoitusikkuna::syötönKohta(int rivi, double merkki) const {
+  const QFontMetricsF fm(Syöttöruutu->font());
+  const int reunus = Syöttöruutu->frameWidth() + int(Syöttöruutu->document()->documentMargin());
+  return Syöttöruutu->geometry().topLeft() + QPoint(reunus, reunus) +
+         QPoint(int(std::lround(merkki * fm.horizontalAdvance(QLatin1Char('X')))),
+                int(std::lround(rivi * fm.lineSpacing())));
+}
+
+Näppäintilanne Harjoitusikkuna::tilanne(const Näppäily& n, const QString& kirjoitettu,
+                                        const QString& odotettu, bool virheestäPiippaus,
+                                        bool korjausSallittu) const {
+  Näppäintilanne t;
+  t.vk = n.vk;
+  t.shift = n.shift;
+  t.ctrl = n.ctrl;
+  t.alt = n.alt;
+  t.kirjoitettu = kirjoitettu;
+  t.odotettu = odotettu;
+  t.välilyöntiLopettaa = app_.asetukset.RivinLopetusVälilyönnillä != 0;
+  t.virheestäPiippaus = virheestäPiippaus;
+  t.korjausSallittu = korjausSallittu;
+  t.leveysMerkkeinä = sarakkeet_;
+  return t;
+}
+
+void Harjoitusikkuna::sulje() {
+  if (suljettu_) return;
+  suljettu_ = true;
+  suljettaessa();
+}
+
+void Harjoitusikkuna::closeEvent(QCloseEvent* e) {
+  e->accept();
+  done(QDialog::Rejected);
+}
+
+void Harjoitusikkuna::reject() {
+  // Esc is a typing key here; only the stop button and the close box close.
+}
+
+void Harjoitusikkuna::done(int r) {
+  sulje();
+  QDialog::done(r);
+}

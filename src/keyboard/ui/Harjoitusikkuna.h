@@ -1,0 +1,73 @@
+#pragma once
+// What the drill windows share: the page of expected lines, the input box
+// under it, the stop button and the two counters to the right, laid out from
+// the fixed-pitch font at the font-size setting.
+#include <QDialog>
+
+#include "keyboard/Nappainsaannot.h"
+
+struct Käyttöliittymä;
+struct Sovellus;
+class QLabel;
+class QPushButton;
+class Sivuruutu;
+class Syottoruutu;
+struct Näppäily;
+
+struct Drillimitat {
+  double laskuri1Ylä, laskuri2Ylä;           // tops of the counters, twips
+  double laskuri1Leveys, laskuri2Leveys, laskurinKorkeus;
+  double lopetaLeveys, lopetaKorkeus;
+};
+
+class Harjoitusikkuna : public QDialog {
+public:
+  Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko, const Drillimitat& mitat,
+                  QWidget* parent = nullptr);
+
+  Sivuruutu* Tekstiruutu;
+  Syottoruutu* Syöttöruutu;
+  QLabel* KirjoitettulkmTeksti;
+  QLabel* VirhelkmTeksti;
+  QPushButton* Lopeta;
+
+  // Width and height of "X" in the measuring font, in twips.
+  double cw() const { return cw_; }
+  double lh() const { return lh_; }
+
+  // Gives the page and the input box the fixed-pitch font at koko points and
+  // measures it.
+  void asetaFontti(float koko);
+  // The page is sarakkeet characters wide and korkeusRiveinä rows high; the
+  // input box is the same under it; the button and counters stand to the
+  // right; the window takes its size from them.
+  void asettele(double sarakkeet, double korkeusRiveinä);
+  // How many characters fit across the input box.
+  int syötönLeveysMerkkeinä() const { return sarakkeet_; }
+
+  // Pixel position of text row r, character c on the page and in the input
+  // box, in this window's coordinates.
+  QPoint sivunKohta(int rivi, double merkki) const;
+  QPoint syötönKohta(int rivi, double merkki) const;
+
+  // The key-down filter's view of this drill for one key press.
+  Näppäintilanne tilanne(const Näppäily& n, const QString& kirjoitettu, const QString& odotettu,
+                         bool virheestäPiippaus, bool korjausSallittu) const;
+
+protected:
+  Käyttöliittymä& ui_;
+  Sovellus& app_;
+  // Runs once whichever way the window closes: the stop button, the close box
+  // or the end of the exercise.
+  virtual void suljettaessa() {}
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void done(int r) override;
+
+private:
+  void sulje();
+  Drillimitat mitat_;
+  double cw_ = 120, lh_ = 240;
+  int sarakkeet_ = 60;
+  bool suljettu_ = false;
+};

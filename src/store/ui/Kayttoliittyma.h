@@ -1,0 +1,70 @@
+#pragma once
+// What the windows share beyond the application record: the record itself,
+// the windows that outlive the one that opened them, and the program's end.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "store/Sovellus.h"
+#include "store/Yhteiskaytto.h"
+
+class OhjeForm;
+class QPrinter;
+
+struct Käyttöliittymä {
+  explicit Käyttöliittymä(Sovellus& s) : app(s) {}
+  Sovellus& app;
+
+  // The keyboard window under the key drill; built on first use and destroyed
+  // when a setting that shapes it may have changed.
+  QPointer<QWidget> NäppäimistöForm;
+  void PoistaNäppäimistö() {
+    if (NäppäimistöForm) delete NäppäimistöForm.data();
+  }
+
+  // The hover tip, made at start-up; and the help window, made when help is
+  // first asked for and kept open beside the other windows.
+  QPointer<OhjeForm> Ohje;
+  QPointer<QWidget> Ohjeikkuna;
+  void PoistaOhjeikkuna() {
+    if (Ohjeikkuna) delete Ohjeikkuna.data();
+  }
+
+  // Writes the user file; returns an empty text or the reason of a failure.
+  std::function<QString()> TallennaKäyttäjätiedot;
+  QString KirjoitaKäyttäjät() {
+    return TallennaKäyttäjätiedot ? TallennaKäyttäjätiedot() : TallennaKäyttäjät(app, !istuntoPäättyy).virhe;
+  }
+
+  // Writes the progress when a drill closes, so that a crash or a power cut
+  // loses at most the drill in progress. A failure is told to the learner.
+  // Once the program is ending, the one final save writes everything.
+  void TallennaEdistyminen() {
+    if (lopetetaan || istuntoPäättyy) return;
+    const QString syy = KirjoitaKäyttäjät();
+    if (!syy.isEmpty())
+      app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
+                                QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
+  }
+
+  // The print dialog: sets up the printer (or a PDF file) and answers true
+  // when the learner confirmed. Empty: the system's print dialog.
+  std::function<bool(QPrinter&, QWidget*)> Tulostusdialogi;
+
+  // The reaction statistics report in the report window, shown over parent;
+  // returns when the window is closed. The reaction game ends with it.
+  std::function<void(QWidget* parent)> Reaktionopeustilasto;
+
+  // The session is ending (logout, shutdown): windows close without asking
+  // anything, and the users are written once, at the end, without waiting to
+  // ask about another program's save.
+  bool istuntoPäättyy = false;
+
+  // Ends the program at once, without the main window's closing step.
+  bool lopetetaan = false;
+  std::function<void()> lopetaOhjelma;
+  void Lopeta() {
+    lopetetaan = true;
+    if (lopetaOhjelma) lopetaOhjelma();
+  }
+};
