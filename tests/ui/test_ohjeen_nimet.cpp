@@ -20,12 +20,13 @@
 #include <memory>
 
 #include "Valeet.h"
-#include "app/Ohjeaiheet.h"
-#include "app/ui/About.h"
-#include "app/ui/Nappaimisto.h"
-#include "app/ui/Ohjeikkuna.h"
-#include "app/ui/ParametriForm.h"
-#include "app/ui/SyottoForm.h"
+#include "help/Ohjeaiheet.h"
+#include "help/ui/OhjeForm.h"
+#include "help/ui/About.h"
+#include "frame/ui/Nappaimisto.h"
+#include "help/ui/Ohjeikkuna.h"
+#include "frame/ui/ParametriForm.h"
+#include "base/ui/SyottoForm.h"
 #include "games/ui/NumeroidenOhjausPeli.h"
 #include "games/ui/Peli3Kirjainlaatikko.h"
 #include "games/ui/Peli_PutoavatLaatikot.h"
@@ -102,8 +103,8 @@ struct Ikkunatekstit {
         lisää(m->title());
       else if (auto* a = qobject_cast<const QAction*>(o))
         lisää(a->text());
-      // The hover tip's text, which AsetaOhjeteksti keeps with the control.
-      if (const QVariant vihje = o->property("ohjeteksti"); vihje.isValid()) lisää(vihje.toString());
+      if (o->isWidgetType())
+        if (const QString vihje = Ohjeteksti(static_cast<const QWidget*>(o)); !vihje.isEmpty()) lisää(vihje);
     }
     for (const QMenuBar* palkki : ikkuna->findChildren<const QMenuBar*>())
       for (const QAction* a : palkki->actions()) polku(a, {});

@@ -114,3 +114,5 @@ void AsetaOhjeteksti(QWidget* kontrolli, const QString& teksti) {
   kontrolli->setMouseTracking(true);
   if (auto* alue = qobject_cast<QAbstractScrollArea*>(kontrolli)) alue->viewport()->setMouseTracking(true);
 }
+
+QString Ohjeteksti(const QWidget* kontrolli) { return kontrolli->property(kTekstiOminaisuus).toString(); }

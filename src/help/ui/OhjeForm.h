@@ -40,3 +40,5 @@ private:
 // Gives kontrolli the tip text that the pointer brings up over it. An empty
 // text shows no tip.
 void AsetaOhjeteksti(QWidget* kontrolli, const QString& teksti);
+// The tip text kontrolli was given; empty when none.
+QString Ohjeteksti(const QWidget* kontrolli);
