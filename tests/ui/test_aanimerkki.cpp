@@ -41,11 +41,23 @@ TEST(Aanimerkki, PlaysTheThemesBellThroughTheLibraryLoadedAtTheFirstBeep) {
   EXPECT_EQ(soitettu(), alussa + 1);
   EXPECT_EQ(xKellot, 0);
 
-  // No sound server: the library answers with an error, the X bell rings.
+  // No sound device: the library answers with an error, the X bell rings,
+  // and the next beeps leave the library alone (each try fills the session's
+  // log with the sound system's complaints).
   vale<void (*)(int)>("vale_soitonTulos")(-1);
   merkki.soita();
-  vale<void (*)(int)>("vale_soitonTulos")(0);
   EXPECT_EQ(xKellot, 1);
+  const int epäonnistuessa = soitettu();
+  vale<void (*)(int)>("vale_soitonTulos")(0);
+  for (int i = 0; i < 5; ++i) merkki.soita();
+  EXPECT_EQ(soitettu(), epäonnistuessa) << "the library tried again right after a failure";
+  EXPECT_EQ(xKellot, 6);
+
+  // After the pause the library is tried again, and plays.
+  merkki.uusintaväli = {};
+  merkki.soita();
+  EXPECT_EQ(soitettu(), epäonnistuessa + 1);
+  EXPECT_EQ(xKellot, 6);
   EXPECT_EQ(vale<int (*)()>("vale_luotu")(), 1) << "one context for all beeps";
 }
 

@@ -47,7 +47,9 @@ void Äänimerkki::soita() {
   // Without a settings manager the desktop has no switch for event sounds.
   const bool äänetPäällä =
       !asetukset || asetukset->luvut.value(QStringLiteral("Net/EnableEventSounds"), 1) != 0;
-  if (äänetPäällä && lataa()) {
+  const auto nyt = std::chrono::steady_clock::now();
+  const bool levossa = epäonnistui_ && nyt - *epäonnistui_ < uusintaväli;
+  if (äänetPäällä && !levossa && lataa()) {
     const QByteArray teema =
         asetukset ? asetukset->tekstit.value(QStringLiteral("Net/SoundThemeName")).toUtf8() : QByteArray();
     const int tulos =
@@ -56,7 +58,11 @@ void Äänimerkki::soita() {
                     static_cast<const char*>(nullptr))
             : play_(konteksti_, 0, "event.id", "bell-window-system", "event.description", "Virheääni",
                     "canberra.xdg-theme.name", teema.constData(), static_cast<const char*>(nullptr));
-    if (tulos == 0) return;
+    if (tulos == 0) {
+      epäonnistui_.reset();
+      return;
+    }
+    epäonnistui_ = nyt;
   }
   if (xKello) xKello();
 }

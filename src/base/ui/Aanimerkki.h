@@ -5,6 +5,7 @@
 // desktop turns into its own bell or a flash. The library is loaded at the
 // first beep, so start-up does not pay for it and the program runs without it.
 #include <QByteArray>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,11 @@ public:
   std::function<void()> xKello;
   std::function<std::optional<XAsetukset>()> työpöydänAsetukset;
 
+  // After a failed sound the X bell rings for this long before the library
+  // is tried again: on a machine without a sound device every try makes the
+  // sound system print its complaints into the session's log.
+  std::chrono::steady_clock::duration uusintaväli = std::chrono::minutes(10);
+
 private:
   bool lataa();
 
@@ -33,6 +39,7 @@ private:
   void* konteksti_ = nullptr;
   int (*play_)(void*, unsigned, ...) = nullptr;
   int (*destroy_)(void*) = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> epäonnistui_;
 };
 
 // The desktop's XSETTINGS on the application's X display; nullopt on other
