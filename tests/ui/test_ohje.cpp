@@ -341,6 +341,28 @@ TEST(Ohje, HelpOpenedOverAModalWindowTakesClicks) {
   EXPECT_EQ(sitten, QStringLiteral("tilasto.html"));
 }
 
+TEST(Ohje, HelpOpenedBeforeAModalWindowStaysUsableBesideIt) {
+  Ohjeympäristö t;
+  Ohjeikkuna* o = Ohjeikkuna::Avaa(*t.ui, 0);
+  aktivoi(o);
+  NapHaVa lista(*t.ui);
+  QString sitten;
+  modaalissa([&](QWidget* w) {
+    QListWidgetItem* rivi = o->Aiheet->findItems(QStringLiteral("Tilasto"), Qt::MatchExactly).value(0);
+    if (rivi) {
+      const QPoint p = o->Aiheet->viewport()->mapTo(o, o->Aiheet->visualItemRect(rivi).center());
+      QTest::mouseClick(o->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+    }
+    sitten = o->sivu();
+    w->close();
+  });
+  lista.exec();
+  EXPECT_EQ(sitten, QStringLiteral("tilasto.html")) << "the help froze under the modal window";
+  // Once the modal window is gone the help belongs to no window again.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(o->windowHandle()->transientParent(), nullptr);
+}
+
 // The help window: contents, links, back and forward, search.
 struct Ohjeselain : ::testing::Test {
   Ohjeikkuna w{QString::fromLatin1(Ohjekansio)};

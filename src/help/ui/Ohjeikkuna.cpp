@@ -138,6 +138,7 @@ Ohjeikkuna* Ohjeikkuna::Avaa(Käyttöliittymä& ui, int numero) {
   ikkuna->show();
   if (QWindow* w = ikkuna->windowHandle())
     w->setTransientParent(modaali && modaali != ikkuna ? modaali->window()->windowHandle() : nullptr);
+  ikkuna->seisoModaalinPuolesta();
   ikkuna->raise();
   ikkuna->activateWindow();
   return ikkuna;
@@ -200,6 +201,28 @@ void Ohjeikkuna::Aiheet_Click() {
     Selain->moveCursor(QTextCursor::Start);
     Selain->find(haettu_.section(u' ', 0, 0));
   }
+}
+
+bool Ohjeikkuna::event(QEvent* e) {
+  if (e->type() == QEvent::WindowBlocked) seisoModaalinPuolesta();
+  return QWidget::event(e);
+}
+
+void Ohjeikkuna::seisoModaalinPuolesta() {
+  QWindow* oma = windowHandle();
+  QWidget* modaali = QApplication::activeModalWidget();
+  if (!oma || !modaali || modaali->window() == this) return;
+  QWindow* sen = modaali->window()->windowHandle();
+  if (!sen || !sen->isVisible() || oma->transientParent() == sen) return;
+  // Qt lets a modal window's transients through; the window manager keeps
+  // the help above it, where it can be seen.
+  oma->setTransientParent(sen);
+  // Once that window is gone or hidden, the help belongs to no window again.
+  connect(sen, &QWindow::visibleChanged, this, [this, sen](bool näkyy) {
+    if (näkyy) return;
+    disconnect(sen, &QWindow::visibleChanged, this, nullptr);
+    if (QWindow* w = windowHandle(); w && w->transientParent() == sen) w->setTransientParent(nullptr);
+  });
 }
 
 bool Ohjeikkuna::eventFilter(QObject* o, QEvent* e) {

@@ -44,8 +44,12 @@ public:
 
 protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  // A modal window opened while the help is open would block it; the help
+  // stands for that window instead, so it stays usable beside it.
+  bool event(QEvent* e) override;
 
 private:
+  void seisoModaalinPuolesta();
   void sivuVaihtui(const QString& tiedosto);
   void sovitaKuvat();
   void Aiheet_Click();
