@@ -63,6 +63,13 @@ void Ohjevihje::Timer1_Timer() {
   }
 }
 
+double Ohjevihje::seuraavaHetki() const {
+  constexpr double ei = std::numeric_limits<double>::infinity();
+  if (!ajastinKäy_ || SaapumisAika == EiKoskaan) return ei;
+  if (tila_ == u'0') return SaapumisAika + Odotus;
+  return näkyy() ? NäyttöAika + Näyttöaika : ei;
+}
+
 void Ohjevihje::näytä(double nyt) {
   tila_ = u'1';
   const int leveys = tekstinKoko_.width() + 10;

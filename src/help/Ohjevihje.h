@@ -2,7 +2,7 @@
 // The rules of the hover tip: where the tip window goes, when it shows, when
 // it shrinks away and when it is taken off. All lengths are twips on the
 // screen; times come from the monotonic clock, so a tip never sticks across
-// midnight. The tip window draws this state and owns the polling timer.
+// midnight. The tip window draws this state and owns the timer.
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -23,7 +23,7 @@ struct Ohjekohde {
 
 class Ohjevihje {
 public:
-  static constexpr int Aikaväli = 50;           // ms between two looks at the pointer
+  static constexpr int Aikaväli = 50;           // ms from a move to the first look at the pointer
   static constexpr int Korkeus = 225;           // height of a shown tip
   static constexpr int AlkuYlä = -300;          // above the screen
   static constexpr double Odotus = 1.0;         // rest before the first tip
@@ -43,6 +43,11 @@ public:
   void OhjetietoPoisRuudusta();
 
   bool ajastinKäy() const { return ajastinKäy_; }
+  // When, on the monotonic clock, the next look at the pointer could change
+  // something by time alone (the tip shows, or shrinks away); infinity when
+  // only the pointer or the active window can. The tip window looks then,
+  // and otherwise only when the pointer or the window changes.
+  double seuraavaHetki() const;
   // "0" while no tip is shown, "1" while one is.
   QChar tila() const { return tila_; }
   QString teksti() const { return teksti_; }

@@ -202,6 +202,44 @@ TEST(Vihjeet, InactiveWindowShowsNoTip) {
   EXPECT_FALSE(t.ui->Ohje->Timer1.isActive());
 }
 
+TEST(Vihjeet, NoTimerRunsWhileThePointerRestsOnlyAtTheTipsDueMoments) {
+  Ohjeympäristö t;
+  Näppäimistö pää(*t.ui, kaikkiKomennot());
+  pää.Käynnistä();
+  aktivoi(&pää);
+  OhjeForm& f = *t.ui->Ohje;
+  QWidget* kuvake = pää.Käynnistyskuvake[0];
+  viePäälle(kuvake);
+  ASSERT_TRUE(f.Timer1.isActive());
+  f.Timer1_Timer();  // the first look takes the pointer's arrival
+  // Asleep until the tip is due, not looking every 50 ms.
+  ASSERT_TRUE(f.Timer1.isActive());
+  EXPECT_GT(f.Timer1.interval(), 900);
+  t.kello.siirrä(1.0);
+  f.Timer1_Timer();
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_GT(f.Timer1.interval(), 4900) << "looked again before the tip was due to shrink";
+  t.kello.siirrä(5.0);
+  f.Timer1_Timer();
+  EXPECT_FALSE(f.isVisible() && f.width() > 0 && f.height() > 0);
+  EXPECT_FALSE(f.Timer1.isActive()) << "a timer ran with the pointer at rest and nothing due";
+
+  // Away and back: the tip shows at once (one just left), and when the
+  // pointer leaves its control the tip goes at the next look, due at once.
+  const QPoint tausta(pää.width() - 2, pää.height() - 2);
+  QTest::mouseMove(&pää, tausta);
+  if (f.Timer1.isActive()) f.Timer1_Timer();
+  viePäälle(kuvake);
+  f.Timer1_Timer();
+  ASSERT_TRUE(f.isVisible() && f.height() > 0);
+  QTest::mouseMove(&pää, tausta);
+  ASSERT_TRUE(f.Timer1.isActive());
+  EXPECT_EQ(f.Timer1.interval(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.isVisible() && f.height() > 0);
+  EXPECT_FALSE(f.Timer1.isActive());
+}
+
 // F1 in each window opens its own page.
 struct Ikkunan {
   const char* nimi;

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "base/ui/Alusta.h"
 #include "base/ui/QtOsoitin.h"
@@ -20,6 +22,7 @@ QRect twipseinä(const QRect& r) {
 OhjeForm::OhjeForm(Kello& kello, QWidget* parent, Osoitin* osoitin)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                           Qt::WindowTransparentForInput),
+      kello_(kello),
       omaOsoitin_(osoitin ? nullptr : std::make_unique<QtOsoitin>()),
       vihje_(kello, osoitin ? *osoitin : *omaOsoitin_, [this](const QString& t) {
         Ohjetekstikentta->setText(t);
@@ -49,6 +52,7 @@ OhjeForm::OhjeForm(Kello& kello, QWidget* parent, Osoitin* osoitin)
   Ohjetekstikentta->setPalette(lp);
   Ohjetekstikentta->setAutoFillBackground(true);
 
+  Timer1.setSingleShot(true);
   Timer1.setInterval(Ohjevihje::Aikaväli);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   qApp->installEventFilter(this);
@@ -62,7 +66,8 @@ void OhjeForm::NäytäOhje(QWidget* Formi, QWidget* Kontrolli, const QString& Oh
   const Ohjekohde k{Formi, twipseinä(Formi->frameGeometry()), Formi->size() * TwipsPerPikseli,
                     twipseinä(QRect(Kontrolli->mapTo(Formi, QPoint(0, 0)), Kontrolli->size()))};
   if (!vihje_.NäytäOhje(k, OhjetekstiTieto)) return;
-  Timer1.start();
+  kontrolli_ = Kontrolli;
+  Timer1.start(Ohjevihje::Aikaväli);
   päivitä();
   raise();
 }
@@ -74,8 +79,31 @@ void OhjeForm::OhjetietoPoisRuudusta() {
 
 void OhjeForm::Timer1_Timer() {
   vihje_.Timer1_Timer();
-  if (!vihje_.ajastinKäy()) Timer1.stop();
+  ajasta();
   päivitä();
+}
+
+void OhjeForm::ajasta() {
+  if (!vihje_.ajastinKäy()) {
+    Timer1.stop();
+    return;
+  }
+  // Off the control but still within the tip's target (its margin above and
+  // to the left), or on a pointer the tests move: no event tells when the
+  // pointer leaves, so look as before, every Aikaväli.
+  if (!kontrolli_ || !kontrolli_->underMouse()) {
+    Timer1.start(Ohjevihje::Aikaväli);
+    return;
+  }
+  const double jäljellä = vihje_.seuraavaHetki() - kello_.monotoninen();
+  // Nothing is due by time (a tip has shrunk away, or the window is not
+  // active and only its activation can change anything): the next event
+  // looks.
+  if (std::isinf(jäljellä) || jäljellä <= 0) {
+    Timer1.stop();
+    return;
+  }
+  Timer1.start(std::max(1, int(std::ceil(jäljellä * 1000))));
 }
 
 void OhjeForm::päivitä() {
@@ -98,6 +126,18 @@ void OhjeForm::päivitä() {
 }
 
 bool OhjeForm::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+      // The pointer crossed a control's edge or another window came in
+      // front: look now rather than at the next tick that no longer runs.
+      if (vihje_.ajastinKäy() && o->isWidgetType()) Timer1.start(0);
+      break;
+    default:
+      break;
+  }
   if (e->type() == QEvent::MouseMove && o->isWidgetType()) {
     auto* w = static_cast<QWidget*>(o);
     // A list's moves arrive at its viewport.

@@ -1,8 +1,11 @@
 #pragma once
 // The hover tip: one small light-yellow window shared by every window of the
 // program. A control that has a tip text calls NäytäOhje when the pointer
-// moves over it; the window's timer then watches the pointer and shows the
-// tip, shrinks it away and takes it off by the rules of Ohjevihje.
+// moves over it; the window then shows the tip, shrinks it away and takes it
+// off by the rules of Ohjevihje, looking at the pointer when it enters or
+// leaves a control or a window changes, and when a tip is due by time. No
+// timer runs while the pointer rests.
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -32,6 +35,11 @@ protected:
 
 private:
   void päivitä();
+  // Starts the timer for the next look at the pointer, or stops it.
+  void ajasta();
+
+  Kello& kello_;
+  QPointer<QWidget> kontrolli_;
 
   std::unique_ptr<Osoitin> omaOsoitin_;
   Ohjevihje vihje_;
