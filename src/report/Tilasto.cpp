@@ -4,6 +4,7 @@
 #include "lessons/Harjoitusluettelo.h"
 #include "report/Raportti.h"
 #include "texts/Tekstikirjasto.h"
+#include "texts/Virheprosentti.h"
 
 QString Desimaaliluku(double x, int desimaalit, const QLocale& kieli) {
   QLocale l = kieli;
@@ -23,10 +24,6 @@ void otsikkorivi(Raportti& r, int rivi, const QString& ensimmäinen, const QStri
   r.MePrint(rivi, -45, QStringLiteral("Virhe lkm"));
   r.MePrint(rivi, -55, QStringLiteral("Virhe%"));
   if (valmis) r.MePrint(rivi, 57, QStringLiteral("Valmis"));
-}
-
-QString prosentti(qint32 merkkiLkm, qint32 virheLkm, const QLocale& kieli) {
-  return Desimaaliluku(double(virheLkm) * 100 / merkkiLkm, 1, kieli);
 }
 
 // The title of a text in its row; when it reaches past column 31 the numbers
@@ -63,7 +60,7 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
     if (t->Valmis != 0) r.MePrint(rivi, 57, QStringLiteral("ok"));
     r.MePrint(rivi, -35, nLuku(qint64(t->MerkkiLkm)));
     r.MePrint(rivi, -45, nLuku(qint64(t->VirheLkm)));
-    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, prosentti(t->MerkkiLkm, t->VirheLkm, kieli));
+    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, Virheprosentti(t->VirheLkm, t->MerkkiLkm, kieli));
   }
   if (k == 0)
     r.MePrint(5, 15, QStringLiteral("Yhtään merkkiharjoitusta ei ole suoritettu"));
@@ -84,7 +81,7 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
     rivi = otsikko(r, rivi, app, e.TekstiNimet[n]);
     r.MePrint(rivi, -35, nLuku(qint64(t->MerkkiLkm)));
     r.MePrint(rivi, -45, nLuku(qint64(t->VirheLkm)));
-    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, prosentti(t->MerkkiLkm, t->VirheLkm, kieli));
+    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, Virheprosentti(t->VirheLkm, t->MerkkiLkm, kieli));
     if (t->Valmis != 0) r.MePrint(rivi, 57, QStringLiteral("ok"));
   }
   if (lkm == 0) r.MePrint(++rivi, 15, QStringLiteral("Yhtään tekstiharjoitusta ei ole suoritettu"));
@@ -106,7 +103,7 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
     r.MePrint(rivi, -35, nLuku(qint64(t->MerkkiLkm)));
     r.MePrint(rivi, -45, nLuku(qint64(t->VirheLkm)));
     // A test without errors shows no percentage.
-    if (t->VirheLkm != 0) r.MePrint(rivi, -55, prosentti(t->MerkkiLkm, t->VirheLkm, kieli));
+    if (t->VirheLkm != 0) r.MePrint(rivi, -55, Virheprosentti(t->VirheLkm, t->MerkkiLkm, kieli));
   }
   if (lkm == 0) r.MePrint(++rivi, 15, QStringLiteral("Yhtään nopeustestiä ei ole suoritettu"));
 

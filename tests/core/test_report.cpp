@@ -15,6 +15,7 @@
 #include "report/Reaktionopeustilasto.h"
 #include "report/Sivutus.h"
 #include "report/Tilasto.h"
+#include "texts/Nopeustestaus.h"
 
 namespace {
 
@@ -251,6 +252,27 @@ TEST_F(Raportit, TextsAndSpeedTests) {
       {24, {"3:Talvi", "35< 1520", "45< 12", "55<0,8"}},
   };
   EXPECT_EQ(tilasto(), odotettu);
+}
+
+// Halves of a tenth that a binary fraction loses: the report shows what the
+// speed test's own box shows.
+TEST_F(Raportit, PercentagesAsTheSpeedTestShowsThem) {
+  teksti("syksy.Nop", "Syksy");
+  e().NopeustestiNimet[1] = "syksy.Nop";
+  e().NopeustestiNimiLkm = 1;
+  e().TekstiNimet[1] = "syksy.Nop";
+  e().TekstiNimiLkm = 1;
+  for (const auto& [virheet, prosentti] : {std::pair{3, "0,2"}, std::pair{9, "0,5"}}) {
+    *e().harjoitus(1, 2) = {4, 0, 2000, virheet, 0};
+    *e().teksti(1, 1) = {4, 0, 2000, virheet, 0};
+    *e().nopeustesti(1, 1) = {2000, virheet};
+    const QMap<int, QStringList> rivit = tilasto();
+    EXPECT_EQ(rivit[6].last(), QStringLiteral("55<") + prosentti) << virheet;
+    EXPECT_EQ(rivit[14].last(), QStringLiteral("55<") + prosentti) << virheet;
+    EXPECT_EQ(rivit[21].last(), QStringLiteral("55<") + prosentti) << virheet;
+    EXPECT_TRUE(NopeustestinTulos(2000, virheet, suomi).contains(QStringLiteral(" ") + prosentti + " %"));
+    sivu.piirrot.clear();
+  }
 }
 
 TEST_F(Raportit, OnlyRegistryNumbersUpTo50) {
