@@ -44,6 +44,17 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
   r.Lihavoi = true;
   r.MePrint(0, 3, QStringLiteral("Konekirjoitustilasto: ") + app.Käyttäjät.value(käyttäjä) +
                       QStringLiteral("  ") + nyt.date().toString(QStringLiteral("dd.MM.yyyy")));
+  // A learner past the tables' eleven (a file written elsewhere) has results
+  // in the file that the tables cannot hold: say so, as the main window does,
+  // rather than that nothing was ever done.
+  if (käyttäjä >= Edistyminen::Käyttäjiä) {
+    r.MePrint(3, 3, QStringLiteral("Ohjelma pitää kirjaa vain %1 ensimmäisen käyttäjän edistymisestä,")
+                        .arg(Edistyminen::Käyttäjiä));
+    r.MePrint(4, 3, QStringLiteral("joten tämän käyttäjän tuloksia ei voida näyttää eikä tallentaa."));
+    r.MePrint(5, 3, QStringLiteral("Aiemmat tulokset säilyvät tiedostossa."));
+    r.MePrintLoppu();
+    return;
+  }
   r.Lihavoi = true;
   r.MePrint(3, 3, QStringLiteral("Suoritetut ja kesken olevat näppäinharjoitukset:"));
   app.vuorovaikutus.TiimalasiPäälle();

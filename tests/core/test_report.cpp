@@ -289,6 +289,28 @@ TEST_F(Raportit, OnlyRegistryNumbersUpTo50) {
   EXPECT_FALSE(rivit.contains(15));
 }
 
+// The tables hold eleven learners; the twelfth, who can come with a file
+// written elsewhere, has results in the file that the report cannot show.
+TEST_F(Raportit, LearnerPastTheTablesIsToldTheTruth) {
+  for (int i = 2; i < 12; ++i) app.Käyttäjät << QStringLiteral("Oppilas%1").arg(i);
+  e().Ylimääräiset = {{"Harjoitus 1= 0, 0, 500, 5, -1"}};
+  app.KäyttäjäNro = 11;
+  const QMap<int, QStringList> odotettu = {
+      {0, {"*3:Konekirjoitustilasto: Oppilas11  05.03.2007"}},
+      {3, {"3:Ohjelma pitää kirjaa vain 11 ensimmäisen käyttäjän edistymisestä,"}},
+      {4, {"3:joten tämän käyttäjän tuloksia ei voida näyttää eikä tallentaa."}},
+      {5, {"3:Aiemmat tulokset säilyvät tiedostossa."}},
+  };
+  EXPECT_EQ(tilasto(), odotettu);
+  EXPECT_EQ(app.RaporttiLaji, 0);
+  EXPECT_EQ(r.OhjeNro, 12);
+
+  // The eleventh is still in the tables.
+  sivu.piirrot.clear();
+  app.KäyttäjäNro = 10;
+  EXPECT_EQ(tilasto()[5], QStringList({"15:Yhtään merkkiharjoitusta ei ole suoritettu"}));
+}
+
 TEST_F(Raportit, NameThatCannotBeReadShowsAsItIs) {
   // An unreadable name and one that leaves the folder still get their row.
   e().TekstiNimet[1] = "../ulkona.Har";
