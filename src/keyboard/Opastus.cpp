@@ -1,7 +1,9 @@
 #include "keyboard/Opastus.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/Yleiset.h"
 
@@ -88,6 +90,87 @@ QList<Nuoli> Nuolet(const Näppäimistömalli& malli, const QString& parit) {
   for (qsizetype i = 0; i + 1 < parit.size(); i += 2)
     nuolet << PiirräNuoli(malli, parit.mid(i, 1), parit.mid(i + 1, 1));
   return nuolet;
+}
+
+namespace {
+
+double pisteenEtäisyys(QPointF p, const QRectF& r) {
+  const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+double pisteestäViivaan(QPointF p, const QLineF& l) {
+  const QPointF d = l.p2() - l.p1();
+  const double pituus2 = QPointF::dotProduct(d, d);
+  const double t = pituus2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / pituus2, 0.0, 1.0) : 0.0;
+  const QPointF lähin = l.p1() + t * d;
+  return std::hypot(p.x() - lähin.x(), p.y() - lähin.y());
+}
+
+// The head at the tip of varsi: two 250-twip strokes back at ±30°.
+void asetaKärki(Nuoli& n) {
+  const QPointF d = n.varsi.p2() - n.varsi.p1();
+  const double suunta = std::atan2(d.y(), d.x());
+  auto sivu = [&](double kulma) {
+    const double fii = suunta + kulma;
+    return QLineF(n.varsi.p2(), n.varsi.p2() - 250 * QPointF(std::cos(fii), std::sin(fii)));
+  };
+  n.kärki1 = sivu(std::numbers::pi / 6);
+  n.kärki2 = sivu(-std::numbers::pi / 6);
+}
+
+bool vapaa(const QList<QLineF>& viivat, const QRectF& kirjain, double säde) {
+  for (const QLineF& l : viivat)
+    if (Etäisyys(l, kirjain) < säde) return false;
+  return true;
+}
+
+}  // namespace
+
+double Etäisyys(const QLineF& l, const QRectF& r) {
+  if (r.contains(l.p1()) || r.contains(l.p2())) return 0;
+  const QLineF reunat[4] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+  double lähin = std::min(pisteenEtäisyys(l.p1(), r), pisteenEtäisyys(l.p2(), r));
+  for (const QLineF& reuna : reunat) {
+    if (l.intersects(reuna, nullptr) == QLineF::BoundedIntersection) return 0;
+    lähin = std::min(lähin, pisteestäViivaan(reuna.p1(), l));
+  }
+  return lähin;
+}
+
+Nuoli KirjaimetVäistävä(const Näppäimistömalli& malli, const Nuoli& nuoli, const Kirjainalueet& kirjaimet,
+                        double säde) {
+  auto pää = [&](int i) {
+    const QPointF c = malli.näppäin(i).keskipiste();
+    return QPointF(std::max(c.x(), kirjaimet[i].right() + säde), c.y());
+  };
+  const QPointF a = pää(nuoli.mistä), b = pää(nuoli.mihin);
+  if (a == b) return nuoli;
+  const QRectF& lähtö = kirjaimet[nuoli.mistä];
+  const QRectF& kohde = kirjaimet[nuoli.mihin];
+
+  constexpr int Askeleet = 64;
+  Nuoli n = nuoli;
+  bool löytyi = false;
+  for (int k = Askeleet; k >= 0 && !löytyi; --k) {
+    n.varsi = QLineF(a, a + (b - a) * k / Askeleet);
+    asetaKärki(n);
+    löytyi = k > 0 && vapaa({n.varsi, n.kärki1, n.kärki2}, kohde, säde);
+  }
+  if (!löytyi) return nuoli;
+  const QPointF kärki = n.varsi.p2();
+  for (int k = 0; k < Askeleet; ++k) {
+    const QLineF varsi(a + (kärki - a) * k / Askeleet, kärki);
+    if (vapaa({varsi}, lähtö, säde)) {
+      n.varsi = varsi;
+      break;
+    }
+  }
+  return n;
 }
 
 qint16 VilkutettavaNäppäin(const QString& kirjain) {

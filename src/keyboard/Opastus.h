@@ -5,6 +5,7 @@
 // pressed down takes its borders and arrows with it.
 #include <QLineF>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <array>
 
@@ -37,6 +38,23 @@ struct Nuoli {
 Nuoli PiirräNuoli(const Näppäimistömalli& malli, const QString& mistä, const QString& mihin);
 // The arrows of consecutive pairs of parit; an odd last character is ignored.
 QList<Nuoli> Nuolet(const Näppäimistömalli& malli, const QString& parit);
+
+// Where the labels stand as drawn, one rectangle per key, in twips.
+using Kirjainalueet = std::array<QRectF, NäppäinLkm>;
+
+// The same arrow drawn clear of the labels of its two keys: a shaft from key
+// centre to key centre runs along the label's edge, since a label stands at
+// the top-left of its key and reaches about to the centre, and its head
+// lies on the target's label. Each end moves right of its key's label (the
+// free part of the key) when the centre is not already; then the tip backs
+// off along the shaft until the shaft and the head keep säde (half the pen
+// and a margin, twips) from the target's label, and the start moves on until
+// the shaft keeps it from the source's label. The head is the same 250-twip
+// one. An arrow that cannot be cleared is left where the centres put it.
+Nuoli KirjaimetVäistävä(const Näppäimistömalli& malli, const Nuoli& nuoli, const Kirjainalueet& kirjaimet,
+                        double säde);
+// How near a line comes to a rectangle; 0 when they touch or cross.
+double Etäisyys(const QLineF& viiva, const QRectF& alue);
 
 // The key that blinks for the next character: Enter for the empty text, else
 // the key of the character in upper case; −1 when it has none.

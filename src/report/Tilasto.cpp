@@ -4,6 +4,7 @@
 #include "lessons/Harjoitusluettelo.h"
 #include "report/Raportti.h"
 #include "texts/Tekstikirjasto.h"
+#include "texts/Virheprosentti.h"
 
 QString Desimaaliluku(double x, int desimaalit, const QLocale& kieli) {
   QLocale l = kieli;
@@ -25,10 +26,6 @@ void otsikkorivi(Raportti& r, int rivi, const QString& ensimmäinen, const QStri
   if (valmis) r.MePrint(rivi, 57, QStringLiteral("Valmis"));
 }
 
-QString prosentti(qint32 merkkiLkm, qint32 virheLkm, const QLocale& kieli) {
-  return Desimaaliluku(double(virheLkm) * 100 / merkkiLkm, 1, kieli);
-}
-
 // The title of a text in its row; when it reaches past column 31 the numbers
 // go on the next row.
 int otsikko(Raportti& r, int rivi, const Sovellus& app, const QString& tiedosto) {
@@ -47,6 +44,17 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
   r.Lihavoi = true;
   r.MePrint(0, 3, QStringLiteral("Konekirjoitustilasto: ") + app.Käyttäjät.value(käyttäjä) +
                       QStringLiteral("  ") + nyt.date().toString(QStringLiteral("dd.MM.yyyy")));
+  // A learner past the tables' eleven (a file written elsewhere) has results
+  // in the file that the tables cannot hold: say so, as the main window does,
+  // rather than that nothing was ever done.
+  if (käyttäjä >= Edistyminen::Käyttäjiä) {
+    r.MePrint(3, 3, QStringLiteral("Ohjelma pitää kirjaa vain %1 ensimmäisen käyttäjän edistymisestä,")
+                        .arg(Edistyminen::Käyttäjiä));
+    r.MePrint(4, 3, QStringLiteral("joten tämän käyttäjän tuloksia ei voida näyttää eikä tallentaa."));
+    r.MePrint(5, 3, QStringLiteral("Aiemmat tulokset säilyvät tiedostossa."));
+    r.MePrintLoppu();
+    return;
+  }
   r.Lihavoi = true;
   r.MePrint(3, 3, QStringLiteral("Suoritetut ja kesken olevat näppäinharjoitukset:"));
   app.vuorovaikutus.TiimalasiPäälle();
@@ -63,7 +71,7 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
     if (t->Valmis != 0) r.MePrint(rivi, 57, QStringLiteral("ok"));
     r.MePrint(rivi, -35, nLuku(qint64(t->MerkkiLkm)));
     r.MePrint(rivi, -45, nLuku(qint64(t->VirheLkm)));
-    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, prosentti(t->MerkkiLkm, t->VirheLkm, kieli));
+    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, Virheprosentti(t->VirheLkm, t->MerkkiLkm, kieli));
   }
   if (k == 0)
     r.MePrint(5, 15, QStringLiteral("Yhtään merkkiharjoitusta ei ole suoritettu"));
@@ -84,7 +92,7 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
     rivi = otsikko(r, rivi, app, e.TekstiNimet[n]);
     r.MePrint(rivi, -35, nLuku(qint64(t->MerkkiLkm)));
     r.MePrint(rivi, -45, nLuku(qint64(t->VirheLkm)));
-    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, prosentti(t->MerkkiLkm, t->VirheLkm, kieli));
+    if (t->MerkkiLkm != 0) r.MePrint(rivi, -55, Virheprosentti(t->VirheLkm, t->MerkkiLkm, kieli));
     if (t->Valmis != 0) r.MePrint(rivi, 57, QStringLiteral("ok"));
   }
   if (lkm == 0) r.MePrint(++rivi, 15, QStringLiteral("Yhtään tekstiharjoitusta ei ole suoritettu"));
@@ -106,7 +114,7 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
     r.MePrint(rivi, -35, nLuku(qint64(t->MerkkiLkm)));
     r.MePrint(rivi, -45, nLuku(qint64(t->VirheLkm)));
     // A test without errors shows no percentage.
-    if (t->VirheLkm != 0) r.MePrint(rivi, -55, prosentti(t->MerkkiLkm, t->VirheLkm, kieli));
+    if (t->VirheLkm != 0) r.MePrint(rivi, -55, Virheprosentti(t->VirheLkm, t->MerkkiLkm, kieli));
   }
   if (lkm == 0) r.MePrint(++rivi, 15, QStringLiteral("Yhtään nopeustestiä ei ole suoritettu"));
 

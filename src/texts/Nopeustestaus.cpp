@@ -5,14 +5,12 @@
 #include "store/Sovellus.h"
 #include "base/Yleiset.h"
 #include "texts/Sanavirheet.h"
+#include "texts/Virheprosentti.h"
 
 QString Virheosuus(qint32 merkkiLkm, qint32 virheLkm, const QLocale& kieli) {
   if (virheLkm == 0) return QStringLiteral("yhtään virhettä ei ollut");
-  QLocale l = kieli;
-  l.setNumberOptions(QLocale::OmitGroupSeparator);
-  const double p = merkkiLkm != 0 ? double(virheLkm) / merkkiLkm * 100 : 0.0;
-  return QStringLiteral("virheitä oli") + nLuku(qint64(virheLkm)) +
-         QStringLiteral(", eli virheprosentti ") + l.toString(p, 'f', 1) + QStringLiteral(" %");
+  return QStringLiteral("virheitä oli") + nLuku(qint64(virheLkm)) + QStringLiteral(", eli virheprosentti ") +
+         Virheprosentti(virheLkm, merkkiLkm, kieli) + QStringLiteral(" %");
 }
 
 QString NopeustestinTulos(qint32 merkkiLkm, qint32 virheLkm, const QLocale& kieli) {

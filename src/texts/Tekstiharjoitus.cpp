@@ -7,9 +7,9 @@
 #include "base/Yleiset.h"
 #include "texts/Sanavirheet.h"
 
-QLineF ViivanPaikka(const QString& E, int P, int r, double cw, double lh) {
+QLineF ViivanPaikka(const QString& E, int P, int r, double cw, double lh, double korkeus) {
   // The page font is fixed-pitch: n characters are n times as wide as "X".
-  const double y = std::round((r + 1) * lh - lh / 3);
+  const double y = std::round(korkeus < 0 ? (r + 1) * lh - lh / 3 : r * lh + korkeus);
   const double x1 = std::round(P * cw - cw / 2);
   int Q;
   if (P > E.size()) {
@@ -69,7 +69,7 @@ void Tekstiharjoitus::rivinLoppu(Tekstiaskel& a) {
   while (!kohdat.isEmpty()) {
     QString kohta;
     ErotaAlku(kohta, kohdat, QStringLiteral(" "));
-    a.viivat << ViivanPaikka(E, kohta.toInt(), sivunRivi(K_, R_), cw_, lh_);
+    a.viivat << ViivanPaikka(E, kohta.toInt(), sivunRivi(K_, R_), cw_, lh_, viivanKorkeus_);
   }
   siirry(K_ + 1);
   if (rivi(K_).isEmpty()) {

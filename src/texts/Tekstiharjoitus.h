@@ -12,10 +12,10 @@
 // The strike line over the word at position P (from 1) of the expected line E
 // on page row r, in twips from the top left of the page's text: from the
 // middle of the word's first character to the middle of the blank after it,
-// two thirds down the row. A position past the end of E gets a stroke of
-// five characters. cw and lh are the width and height of "X" in the page's
-// fixed-pitch font.
-QLineF ViivanPaikka(const QString& E, int P, int r, double cw, double lh);
+// korkeus down the row, two thirds of it when not given. A position past the
+// end of E gets a stroke of five characters. cw and lh are the width and
+// height of "X" in the page's fixed-pitch font.
+QLineF ViivanPaikka(const QString& E, int P, int r, double cw, double lh, double korkeus = -1);
 
 class Tekstiharjoitus : public Tekstikirjoitus {
 public:
@@ -23,9 +23,12 @@ public:
 
   // Rewraps and counts the characters to type; returns the lines left out.
   int valmistele();
-  void asetaMitat(double cw, double lh) {
+  // korkeus: how far down its row a strike line runs, twips; by default two
+  // thirds of the row.
+  void asetaMitat(double cw, double lh, double korkeus = -1) {
     cw_ = cw;
     lh_ = lh;
+    viivanKorkeus_ = korkeus;
   }
 
   // The record of the chosen text for the current user; null when there is
@@ -47,6 +50,6 @@ protected:
   void rivinLoppu(Tekstiaskel& askel) override;
 
 private:
-  double cw_ = 120, lh_ = 240;
+  double cw_ = 120, lh_ = 240, viivanKorkeus_ = -1;
   Harjoitustulos alussa_;  // the record as it was when the drill began
 };

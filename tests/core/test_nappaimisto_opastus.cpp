@@ -136,3 +136,62 @@ TEST(NappaimistoOpastus, BordersOnlyWhenTheSettingAllows) {
   EXPECT_TRUE(o.Rajat);
   EXPECT_FALSE(o.PiirräNäppäimistörajat(true));
 }
+
+TEST(NappaimistoOpastus, DistanceOfALineFromALabel) {
+  const QRectF r(100, 100, 50, 80);
+  struct Tapaus {
+    QLineF viiva;
+    double etäisyys;
+  };
+  const Tapaus tapaukset[] = {
+      {{0, 140, 300, 140}, 0},     // straight through
+      {{120, 120, 400, 400}, 0},   // starts inside
+      {{160, 0, 160, 300}, 10},    // alongside the right edge
+      {{0, 90, 300, 90}, 10},      // above
+      {{160, 190, 200, 300}, std::hypot(10, 10)},  // off the bottom-right corner
+      {{0, 300, 300, 0}, 0},       // across a corner
+  };
+  for (const Tapaus& t : tapaukset) EXPECT_NEAR(Etäisyys(t.viiva, r), t.etäisyys, 1e-9) << t.viiva.x1();
+}
+
+// Labels as the window draws them: at the label offset from each key's
+// corner, 16.5 twips a point wide per character (0.8 of the size past three
+// characters) and 22.5 a point high, as Liberation Sans bold comes out.
+TEST(NappaimistoOpastus, ArrowsKeepClearOfTheirKeysLabels) {
+  for (const float koko : {8.0f, 10.0f, 12.0f, 14.0f}) {
+    Näppäimistömalli m;
+    m.LuoNäppäimistö(koko);
+    const Mittakaavarivi& s = m.mittakaava();
+    Kirjainalueet kirjaimet;
+    for (int i = 0; i < NäppäinLkm; ++i) {
+      const Näppäin& k = m.näppäin(i);
+      const double pt = k.kirjain.size() > 3 ? s.kirjainkoko * 0.8 : s.kirjainkoko;
+      kirjaimet[i] = QRectF(k.vasen + s.KirjainSiirtymä, k.ylä + s.KirjainSiirtymä,
+                            16.5 * pt * k.kirjain.size(), 22.5 * pt);
+    }
+    const double säde = (s.kynänleveys / 2.0 + 1) * 15;
+    for (int h = 2; h <= 19; ++h) {
+      for (const Nuoli& keskeltä : Nuolet(m, HarjoituksenNuolet(h))) {
+        SCOPED_TRACE(testing::Message() << "size " << koko << ", lesson " << h << ", to key " << keskeltä.mihin);
+        // The centres' arrow runs into both labels: that is what is moved.
+        EXPECT_LT(Etäisyys(keskeltä.varsi, kirjaimet[keskeltä.mihin]), säde);
+        const Nuoli n = KirjaimetVäistävä(m, keskeltä, kirjaimet, säde);
+        for (const QLineF& l : {n.varsi, n.kärki1, n.kärki2})
+          EXPECT_GE(Etäisyys(l, kirjaimet[n.mihin]), säde - 1e-9);
+        EXPECT_GE(Etäisyys(n.varsi, kirjaimet[n.mistä]), säde - 1e-9);
+        // Still from the one key into the other, the same way, with the
+        // same head.
+        EXPECT_EQ(n.mistä, keskeltä.mistä);
+        EXPECT_EQ(n.mihin, keskeltä.mihin);
+        EXPECT_TRUE(m.näppäin(n.mistä).alue().contains(n.varsi.p1()));
+        EXPECT_TRUE(m.näppäin(n.mihin).alue().contains(n.varsi.p2()));
+        const QPointF a = keskeltä.varsi.p2() - keskeltä.varsi.p1(), b = n.varsi.p2() - n.varsi.p1();
+        EXPECT_GT(QPointF::dotProduct(a, b) / std::hypot(a.x(), a.y()) / std::hypot(b.x(), b.y()), 0.9);
+        EXPECT_GT(n.varsi.length(), 150);
+        EXPECT_NEAR(n.kärki1.length(), 250, 1e-9);
+        EXPECT_NEAR(n.kärki2.length(), 250, 1e-9);
+        EXPECT_EQ(n.kärki1.p1(), n.varsi.p2());
+      }
+    }
+  }
+}

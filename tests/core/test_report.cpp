@@ -15,6 +15,7 @@
 #include "report/Reaktionopeustilasto.h"
 #include "report/Sivutus.h"
 #include "report/Tilasto.h"
+#include "texts/Nopeustestaus.h"
 
 namespace {
 
@@ -253,6 +254,27 @@ TEST_F(Raportit, TextsAndSpeedTests) {
   EXPECT_EQ(tilasto(), odotettu);
 }
 
+// Halves of a tenth that a binary fraction loses: the report shows what the
+// speed test's own box shows.
+TEST_F(Raportit, PercentagesAsTheSpeedTestShowsThem) {
+  teksti("syksy.Nop", "Syksy");
+  e().NopeustestiNimet[1] = "syksy.Nop";
+  e().NopeustestiNimiLkm = 1;
+  e().TekstiNimet[1] = "syksy.Nop";
+  e().TekstiNimiLkm = 1;
+  for (const auto& [virheet, prosentti] : {std::pair{3, "0,2"}, std::pair{9, "0,5"}}) {
+    *e().harjoitus(1, 2) = {4, 0, 2000, virheet, 0};
+    *e().teksti(1, 1) = {4, 0, 2000, virheet, 0};
+    *e().nopeustesti(1, 1) = {2000, virheet};
+    const QMap<int, QStringList> rivit = tilasto();
+    EXPECT_EQ(rivit[6].last(), QStringLiteral("55<") + prosentti) << virheet;
+    EXPECT_EQ(rivit[14].last(), QStringLiteral("55<") + prosentti) << virheet;
+    EXPECT_EQ(rivit[21].last(), QStringLiteral("55<") + prosentti) << virheet;
+    EXPECT_TRUE(NopeustestinTulos(2000, virheet, suomi).contains(QStringLiteral(" ") + prosentti + " %"));
+    sivu.piirrot.clear();
+  }
+}
+
 TEST_F(Raportit, OnlyRegistryNumbersUpTo50) {
   teksti("a.Har", "Viideskymmenes");
   teksti("b.Har", "Viideskymmenesensimmäinen");
@@ -265,6 +287,28 @@ TEST_F(Raportit, OnlyRegistryNumbersUpTo50) {
   EXPECT_EQ(rivit[6].first(), "3:");
   EXPECT_EQ(rivit[14].first(), "3:Viideskymmenes");
   EXPECT_FALSE(rivit.contains(15));
+}
+
+// The tables hold eleven learners; the twelfth, who can come with a file
+// written elsewhere, has results in the file that the report cannot show.
+TEST_F(Raportit, LearnerPastTheTablesIsToldTheTruth) {
+  for (int i = 2; i < 12; ++i) app.Käyttäjät << QStringLiteral("Oppilas%1").arg(i);
+  e().Ylimääräiset = {{"Harjoitus 1= 0, 0, 500, 5, -1"}};
+  app.KäyttäjäNro = 11;
+  const QMap<int, QStringList> odotettu = {
+      {0, {"*3:Konekirjoitustilasto: Oppilas11  05.03.2007"}},
+      {3, {"3:Ohjelma pitää kirjaa vain 11 ensimmäisen käyttäjän edistymisestä,"}},
+      {4, {"3:joten tämän käyttäjän tuloksia ei voida näyttää eikä tallentaa."}},
+      {5, {"3:Aiemmat tulokset säilyvät tiedostossa."}},
+  };
+  EXPECT_EQ(tilasto(), odotettu);
+  EXPECT_EQ(app.RaporttiLaji, 0);
+  EXPECT_EQ(r.OhjeNro, 12);
+
+  // The eleventh is still in the tables.
+  sivu.piirrot.clear();
+  app.KäyttäjäNro = 10;
+  EXPECT_EQ(tilasto()[5], QStringList({"15:Yhtään merkkiharjoitusta ei ole suoritettu"}));
 }
 
 TEST_F(Raportit, NameThatCannotBeReadShowsAsItIs) {

@@ -27,6 +27,9 @@ TEST(Viivanpaikka, FromTheFirstCharacterToTheBlankAfterTheWord) {
        }) {
     EXPECT_EQ(ViivanPaikka(E, v.P, v.r, v.cw, v.lh), v.odotettu) << v.P << " " << v.r;
   }
+  // A height given by the window's font: that far down the row.
+  EXPECT_EQ(ViivanPaikka(E, 7, 0, 120, 240, 130.4), QLineF(780, 130, 1380, 130));
+  EXPECT_EQ(ViivanPaikka(E, 7, 2, 120, 240, 130.4), QLineF(780, 610, 1380, 610));
 }
 
 TEST(Viivanpaikka, AWordAfterADoubleBlank) {

@@ -1,11 +1,15 @@
 #pragma once
 // What the learner sees and does with the pointer: colours read from painted
 // pixels, and the pointer moved as a real one moves.
+#include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 // The colour painted at a point of w, in w's logical pixels, whatever the
 // screen's scale.
@@ -17,6 +21,25 @@ inline QColor pikseli(QWidget* w, QPointF kohta) {
 
 // The background of a control: near its right end, where no caption stands.
 inline QColor taustanVäri(QWidget* w) { return pikseli(w, QPointF(w->width() - 3, w->height() / 2.0)); }
+
+// An option button's circle stands out of a coloured bar by a grey rim: some
+// pixel of the indicator is a neutral grey, darker than the white inside,
+// not a shade of the bar's colour.
+inline bool harmaaReunus(QAbstractButton* b) {
+  QStyleOptionButton o;
+  o.initFrom(b);
+  const QRect r = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, b);
+  const QImage kuva = b->grab().toImage();
+  const qreal dpr = kuva.devicePixelRatio();
+  const QRect alue(QPointF(r.topLeft() * dpr).toPoint(), QSizeF(r.size() * dpr).toSize());
+  for (int y = alue.top(); y <= alue.bottom(); ++y)
+    for (int x = alue.left(); x <= alue.right(); ++x) {
+      const QColor c = kuva.pixelColor(x, y);
+      const int korkein = std::max({c.red(), c.green(), c.blue()});
+      if (korkein < 200 && korkein - std::min({c.red(), c.green(), c.blue()}) < 16) return true;
+    }
+  return false;
+}
 
 // The pointer brought onto a control the way a real one comes: from the
 // control's container beside it, onto its left edge, then on across it. Each

@@ -12,6 +12,7 @@
 #include "Kuvatekstit.h"
 #include "Valeet.h"
 #include "help/ui/About.h"
+#include "keyboard/ui/Harjoitusikkuna.h"
 #include "frame/ui/Nappaimisto.h"
 #include "help/ui/OhjeForm.h"
 #include "help/ui/Ohjeikkuna.h"
@@ -62,6 +63,32 @@ void jokaisenTilateksti(QWidget* w) {
       if (!ongelmat.contains(o)) ongelmat << o;
   }
   EXPECT_TRUE(ongelmat.isEmpty()) << ongelmat.join(u'\n').toStdString();
+}
+
+// A counter stays on one line at its widest, so that it neither wraps nor
+// jumps as the count grows.
+void laskuritYhdelläRivillä(const Harjoitusikkuna& d) {
+  for (const QLabel* l : {d.KirjoitettulkmTeksti, d.VirhelkmTeksti})
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+        << l->text().toStdString();
+}
+
+// Nothing of a status text within a few pixels of the window's left and
+// bottom edges: the band there shows the window's own background alone.
+void tilatekstiIrtiReunoista(QWidget* w, QLabel* tila, const QString& teksti) {
+  tila->setText(teksti);
+  w->show();
+  QCoreApplication::processEvents();
+  const QImage kuva = w->grab().toImage();
+  const qreal dpr = kuva.devicePixelRatio();
+  const QRgb tausta = w->palette().color(QPalette::Window).rgb();
+  int osumia = 0;
+  const int vasen = int(6 * dpr), ala = int(5 * dpr);
+  for (int y = int(tila->y() * dpr); y < int((tila->y() + tila->height()) * dpr) && y < kuva.height(); ++y)
+    for (int x = 0; x < vasen; ++x) osumia += kuva.pixel(x, y) != tausta;
+  for (int y = kuva.height() - ala; y < kuva.height(); ++y)
+    for (int x = 0; x < kuva.width(); ++x) osumia += kuva.pixel(x, y) != tausta;
+  EXPECT_EQ(osumia, 0) << w->windowTitle().toStdString();
 }
 
 struct Ympäristö : Testiympäristö {
@@ -137,6 +164,7 @@ TEST(Kuvatekstit, KeyDrillAtEverySizeWithFiveDigitCounters) {
       NapHarj d(*t.ui);
       ASSERT_TRUE(d.valmistele());
       näytäKokonaan(&d);
+      laskuritYhdelläRivillä(d);
       d.close();
     }
   }
@@ -187,6 +215,7 @@ TEST(Kuvatekstit, TextDrillAndSpeedTestAtEverySizeWithFiveDigitCounters) {
       Tekstiharjoitukset d(*t.ui);
       d.valmistele();
       näytäKokonaan(&d, "text drill");
+      laskuritYhdelläRivillä(d);
       d.close();
     }
     {
@@ -199,8 +228,28 @@ TEST(Kuvatekstit, TextDrillAndSpeedTestAtEverySizeWithFiveDigitCounters) {
       d.testi().VirheLkm = 99999;
       d.KirjoitettuTekstiLkmAseta();
       näytäKokonaan(&d, "speed test");
+      laskuritYhdelläRivillä(d);
       d.close();
     }
+  }
+}
+
+TEST(Kuvatekstit, StatusTextsKeepOffTheWindowsEdges) {
+  const QString pitkä = QStringLiteral("Nopeustestissä 1 kirjoitit 1520 merkkiä, virheitä oli 12, eli virheprosentti 0,8 %");
+  Ympäristö t;
+  {
+    ParametriForm p(*t.ui);
+    tilatekstiIrtiReunoista(&p, p.Huomautusteksti, QStringLiteral("Jos rivinsiirto halutaan ENTERin tilasta tehdä välilyönnillä"));
+  }
+  {
+    TeHaVa lista(*t.ui);
+    lista.valmistele();
+    tilatekstiIrtiReunoista(&lista, lista.Huomautusteksti, pitkä);
+  }
+  {
+    NopTekstivalinta lista(*t.ui);
+    lista.valmistele();
+    tilatekstiIrtiReunoista(&lista, lista.Huomautusteksti, pitkä);
   }
 }
 

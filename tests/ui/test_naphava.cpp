@@ -80,6 +80,7 @@ TEST(NapHaVaIkkuna, ColoursSelectionAndStatusTexts) {
   EXPECT_EQ(t.väri(l, 2), QColor(0, 255, 0));
   EXPECT_EQ(t.väri(l, 3), QColor(255, 255, 0));
   EXPECT_EQ(t.väri(l, 4), QApplication::palette().color(QPalette::Button));
+  for (int n : {1, 3, 4}) EXPECT_TRUE(harmaaReunus(l.Harjoitusvalinta[n])) << "the circle on bar " << n;
   EXPECT_EQ(l.valittu(), 3);
   EXPECT_TRUE(l.Aloita->isDefault());
 

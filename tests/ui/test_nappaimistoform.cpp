@@ -312,3 +312,43 @@ TEST(NappaimistoForm, DestroyedAndBuiltAnewWithTheNewSize) {
   EXPECT_FALSE(uusi->isVisible());
   EXPECT_TRUE(uusi->opastus().NäytetytNuolet.isEmpty());
 }
+
+// No arrow of any lesson hides a label, at any key size: every label reads
+// the same pixels with the arrows as without them, and each arrow still
+// shows its red inside the key it points at. ctest runs this at scale 2 too.
+TEST(NappaimistonPikselit, NoArrowCoversALabel) {
+  // Light red ANDed over a grey cap, or over the blue border (black).
+  auto punaista = [](QRgb c) { return qGreen(c) == 0 && qBlue(c) == 0 && qRed(c) > 0; };
+  for (const float koko : {8.0f, 10.0f, 12.0f, 14.0f}) {
+    Näppäimistötesti e;
+    e.app->asetukset.Merkkikoko = koko;
+    e.harjoitus.setGeometry(100, 80, px(10600), 300);
+    NäppäimistöForm* k = e.näytä();
+    const QImage paljas = k->grab().toImage();
+    const qreal dpr = paljas.devicePixelRatio();
+    auto fyysinen = [dpr](const QRect& r) {
+      return QRect((QPointF(r.topLeft()) * dpr).toPoint(), (QSizeF(r.size()) * dpr).toSize());
+    };
+    for (int h = 2; h <= 19; ++h) {
+      SCOPED_TRACE(testing::Message() << "font size " << koko << ", lesson " << h);
+      e.app->HarjoitusNro = qint16(h);
+      k->Näppäimistöruutuun(&e.harjoitus);
+      const QImage kuva = k->grab().toImage();
+      ASSERT_EQ(kuva.size(), paljas.size());
+      for (int i = 0; i < NäppäinLkm; ++i) {
+        const QRect r = fyysinen(k->kirjaimenRuutu(i));
+        int erit = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+          for (int x = r.left(); x <= r.right(); ++x) erit += kuva.pixel(x, y) != paljas.pixel(x, y);
+        EXPECT_EQ(erit, 0) << "label " << i << " \"" << k->malli().näppäin(i).kirjain.toStdString() << "\"";
+      }
+      for (const Nuoli& n : Nuolet(k->malli(), HarjoituksenNuolet(h))) {
+        const QRect r = fyysinen(k->näppäimenRuutu(n.mihin));
+        int punaisia = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+          for (int x = r.left(); x <= r.right(); ++x) punaisia += punaista(kuva.pixel(x, y));
+        EXPECT_GT(punaisia, 10 * dpr * dpr) << "arrow to key " << n.mihin;
+      }
+    }
+  }
+}

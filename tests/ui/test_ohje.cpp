@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -536,6 +537,32 @@ TEST(AboutIkkuna, ScrollsOnlyAfterAClickAndStopsAtThePicture) {
   // The picture's top stands at the top of the frame.
   EXPECT_NEAR(a.Image1->mapTo(a.Picture1, QPoint(0, 0)).y(), a.Picture1->contentsRect().top(), 1);
   EXPECT_TRUE(a.Timer1.isActive()) << "the timer runs on, the page stands still";
+}
+
+// The frame is one straight line on each side, at any scale: no step where
+// the page inside it ends.
+TEST(AboutIkkuna, FrameEdgesAreStraight) {
+  Testiympäristö t;
+  About a(*t.ui);
+  aktivoi(&a);
+  const QImage kuva = a.Picture1->grab().toImage();
+  const auto* kehys = qobject_cast<const QFrame*>(a.Picture1);
+  ASSERT_TRUE(kehys);
+  const int l = int(kehys->frameWidth() * kuva.devicePixelRatio());
+  ASSERT_GE(l, 1);
+  const int w = kuva.width(), h = kuva.height();
+  const QRgb reuna = kuva.pixel(0, 0);
+  EXPECT_NE(reuna, qRgb(255, 255, 255));
+  for (int k = 0; k < l; ++k) {
+    for (int x = 0; x < w; ++x) {
+      ASSERT_EQ(kuva.pixel(x, k), reuna) << "top, x " << x;
+      ASSERT_EQ(kuva.pixel(x, h - 1 - k), reuna) << "bottom, x " << x;
+    }
+    for (int y = 0; y < h; ++y) {
+      ASSERT_EQ(kuva.pixel(k, y), reuna) << "left, y " << y;
+      ASSERT_EQ(kuva.pixel(w - 1 - k, y), reuna) << "right, y " << y;
+    }
+  }
 }
 
 TEST(AboutIkkuna, TextsStandWholeOnThePage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -68,15 +69,16 @@ TEST(Tekstidrilli, TypedToTheEndWithAMissedWordStruckThrough) {
   EXPECT_EQ(t.kirjoitettu(), "Kirjoitettu: 17/43");
   EXPECT_EQ(t.app->VirheKohdat, "7 ");
 
-  // One strike line, two thirds down the first row, from the middle of the
-  // i of istuu to the middle of the blank after it.
+  // One strike line, through the middle of the first row's small letters,
+  // from the middle of the i of istuu to the middle of the blank after it.
   ASSERT_EQ(t.ikkuna->Tekstiruutu->viivat().size(), 1);
   const QLineF v = t.ikkuna->Tekstiruutu->viivat()[0];
   const QPointF alku = t.ikkuna->Tekstiruutu->tekstinAlku();
-  const double cw = t.ikkuna->cw() / 15, lh = t.ikkuna->lh() / 15;
+  const double cw = t.ikkuna->cw() / 15;
   EXPECT_NEAR(v.x1(), alku.x() + 6.5 * cw, 0.1);
   EXPECT_NEAR(v.x2(), alku.x() + 11.5 * cw, 0.1);
-  EXPECT_NEAR(v.y1(), alku.y() + lh * 2 / 3, 0.1);
+  const QFontMetricsF fm(t.ikkuna->Tekstiruutu->font());
+  EXPECT_NEAR(v.y1(), alku.y() + fm.ascent() - fm.xHeight() / 2, 0.1);
   EXPECT_EQ(v.y1(), v.y2());
   EXPECT_EQ(t.laatikko(), "Kissa istu puussa\n");
 

@@ -91,6 +91,7 @@ TEST(Tekstilista, ColoursAndStatusLineFollowTheProgress) {
   EXPECT_EQ(tausta(w.Tekstivalinta[0]), QColor(0, 255, 0));
   EXPECT_EQ(tausta(w.Tekstivalinta[1]), QColor(255, 255, 0));
   EXPECT_EQ(tausta(w.Tekstivalinta[2]), QApplication::palette().color(QPalette::Button));
+  for (int k : {0, 1, 2}) EXPECT_TRUE(harmaaReunus(w.Tekstivalinta[k])) << "the circle on bar " << k;
 
   vieHiiri(w.Tekstivalinta[1]);
   EXPECT_EQ(w.Huomautusteksti->text(), "Harjoitusteksti 2 on kesken (12 riviä syötetty) (tiedosto: b.Har, Kevät)");

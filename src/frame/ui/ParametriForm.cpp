@@ -46,8 +46,8 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   // The buttons keep a margin from the right edge; the status line runs along
-  // the bottom.
-  setFixedSize(px(7815), px(6015));
+  // the bottom, with the same margin under it.
+  setFixedSize(px(7815), px(6015 + 120));
   move(px(195), px(840));
   setMouseTracking(true);
 
@@ -98,6 +98,7 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   AsetaOhjeteksti(OhjelmanPäivitys, QStringLiteral("Päivityslevykkeen kopiointi"));
   Huomautusteksti = new QLabel(this);
   sijoita(Huomautusteksti, 0, 5760, 7695, 255);
+  Huomautusteksti->setContentsMargins(px(120), 0, 0, 0);  // off the window's edge
 
   const std::pair<QWidget*, const char*> tekstit[] = {
       {NäppäimistöNäkyvilläCheckBox, "Halutaanko näppäimistön kuva harjoitusruutuihin"},

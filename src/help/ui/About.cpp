@@ -61,12 +61,16 @@ About::About(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) 
   setFixedSize(px(4800 + 1095 + 120), px(120 + 2415 + 120));
   move(px(1005), px(1275));
 
+  // A plain one-pixel box: the style's panel line straddles the frame's last
+  // pixel, and at scale 2 the page covered half of it, a step along the
+  // bottom where the page ends.
   auto* kehys = new QFrame(this);
-  kehys->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  kehys->setFrameStyle(QFrame::Box | QFrame::Plain);
+  kehys->setLineWidth(1);
   kehys->setAutoFillBackground(true);
   QPalette p = kehys->palette();
   p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
+  p.setColor(QPalette::WindowText, palette().color(QPalette::Mid));
   kehys->setPalette(p);
   Picture1 = kehys;
   sijoita(Picture1, 120, 120, 4575, 2415);

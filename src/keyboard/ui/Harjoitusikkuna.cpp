@@ -55,13 +55,20 @@ void Harjoitusikkuna::asettele(double sarakkeet, double korkeusRiveinä) {
   sijoita(Syöttöruutu, x, syöttöYlä, leveys, korkeus);
   const double vasen = x + leveys + 100;
   sijoita(Lopeta, vasen, 120, mitat_.lopetaLeveys, mitat_.lopetaKorkeus);
-  // Each counter has room for two lines, in case it wraps.
+  // Each counter has room for two lines, in case it wraps; and it is as wide
+  // as its text with five digits on each side of the "/", so that it does
+  // not wrap and jump as the count grows.
   const double laskurinKorkeus =
       std::max(mitat_.laskurinKorkeus, twipseiksi(rivienKorkeus(KirjoitettulkmTeksti->font(), 2)));
-  sijoita(KirjoitettulkmTeksti, vasen, mitat_.laskuri1Ylä, mitat_.laskuri1Leveys, laskurinKorkeus);
-  sijoita(VirhelkmTeksti, vasen, mitat_.laskuri2Ylä, mitat_.laskuri2Leveys, laskurinKorkeus);
-  setFixedSize(px(vasen + std::max(mitat_.laskuri1Leveys, mitat_.laskuri2Leveys) + 200),
-               px(syöttöYlä + korkeus + 200));
+  auto mahtuu = [](const QLabel* l, double suunniteltu, const char* pisin) {
+    const double teksti = QFontMetricsF(l->font()).horizontalAdvance(QString::fromUtf8(pisin));
+    return std::max(suunniteltu, twipseiksi(std::ceil(teksti) + 1));
+  };
+  const double laskuri1 = mahtuu(KirjoitettulkmTeksti, mitat_.laskuri1Leveys, "Kirjoitettu: 00000/00000");
+  const double laskuri2 = mahtuu(VirhelkmTeksti, mitat_.laskuri2Leveys, "Virheitä: 00000");
+  sijoita(KirjoitettulkmTeksti, vasen, mitat_.laskuri1Ylä, laskuri1, laskurinKorkeus);
+  sijoita(VirhelkmTeksti, vasen, mitat_.laskuri2Ylä, laskuri2, laskurinKorkeus);
+  setFixedSize(px(vasen + std::max(laskuri1, laskuri2) + 200), px(syöttöYlä + korkeus + 200));
 }
 
 QPoint Harjoitusikkuna::sivunKohta(int rivi, double merkki) const {

@@ -236,7 +236,18 @@ void NäppäimistöForm::Timer1_Timer() {
 void NäppäimistöForm::päivitäViivat() {
   rajaviivat_ = opastus_.Rajat ? Näppäimistörajat(malli_) : QList<QLineF>();
   nuoliviivat_.clear();
-  for (const Nuoli& n : Nuolet(malli_, opastus_.NäytetytNuolet)) nuoliviivat_ << n.varsi << n.kärki1 << n.kärki2;
+  // Arrows run clear of the labels of their keys, half the pen and a pixel
+  // away, as the labels stand now.
+  Kirjainalueet kirjaimet;
+  for (int i = 0; i < NäppäinLkm; ++i) {
+    const QRectF r = kirjaimenRuutu(i);
+    kirjaimet[i] = QRectF(r.topLeft() * TwipsPerPikseli, r.size() * TwipsPerPikseli);
+  }
+  const double säde = (malli_.mittakaava().kynänleveys / 2.0 + 1) * TwipsPerPikseli;
+  for (const Nuoli& n : Nuolet(malli_, opastus_.NäytetytNuolet)) {
+    const Nuoli v = KirjaimetVäistävä(malli_, n, kirjaimet, säde);
+    nuoliviivat_ << v.varsi << v.kärki1 << v.kärki2;
+  }
 }
 
 // --- Blinking and pressing -------------------------------------------------
@@ -380,5 +391,10 @@ void NäppäimistöForm::paintEvent(QPaintEvent* e) {
     for (const QLineF& l : viivat) p.drawLine(pikseleiksi(l));
   };
   piirrä(rajaviivat_, 9);
+  // A long arrow may still cross the label of a key on its way (A to 1 over
+  // Q): it passes behind every label, which stays whole.
+  QRegion nuolille(rect());
+  for (int i = 0; i < NäppäinLkm; ++i) nuolille -= kirjaimenRuutu(i).adjusted(-1, -1, 1, 1);
+  p.setClipRegion(nuolille);
   piirrä(nuoliviivat_, 12);
 }

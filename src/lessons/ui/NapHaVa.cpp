@@ -44,8 +44,11 @@ NapHaVa::NapHaVa(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(
     const Luettelopaikka p = HarjoituksenPaikka(n);
     sijoita(b, p.vasen, p.ylä, 2655, 255);
     b->setFont(SansFontti(9.75, true));
+    // The progress colour fills the background through a role of its own:
+    // the style draws the circle's rim from the window colour, which on the
+    // green of a completed lesson would sink into the bar.
     b->setAutoFillBackground(true);
-    b->setBackgroundRole(QPalette::Window);
+    b->setBackgroundRole(QPalette::AlternateBase);
     Harjoitusvalinta[n] = b;
   }
   Harjoitusvalinta[1]->setChecked(true);
@@ -95,7 +98,7 @@ void NapHaVa::MerkitseKäsitellytHarjoitukset() {
   merkintä_ = ::MerkitseKäsitellytHarjoitukset(app.edistyminen, app.KäyttäjäNro, valittu());
   for (int n = 1; n <= HarjoituksiaLuettelossa; ++n) {
     QPalette p = Harjoitusvalinta[n]->palette();
-    p.setColor(QPalette::Window, Taustaväri(merkintä_.väri[n]));
+    p.setColor(QPalette::AlternateBase, Taustaväri(merkintä_.väri[n]));
     Harjoitusvalinta[n]->setPalette(p);
   }
   if (merkintä_.valittu >= 1) Harjoitusvalinta[merkintä_.valittu]->setChecked(true);

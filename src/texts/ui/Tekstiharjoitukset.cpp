@@ -1,9 +1,12 @@
 #include "texts/ui/Tekstiharjoitukset.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "help/Ohjeaiheet.h"
+#include "base/ui/Alusta.h"
 #include "store/ui/Kayttoliittyma.h"
+#include "base/ui/Sivuruutu.h"
 #include "base/ui/Syottoruutu.h"
 #include "texts/Tekstikirjasto.h"
 
@@ -28,7 +31,11 @@ void Tekstiharjoitukset::valmistele() {
   Vuorovaikutus& v = app_.vuorovaikutus;
   v.TiimalasiPäälle();
   valmisteleIkkuna();
-  harjoitus_->asetaMitat(cw(), lh());
+  // Two thirds down the row is the foot of the letters in this font, where a
+  // 3-pixel line merges with them; the strike runs through the middle of the
+  // small letters instead.
+  const QFontMetricsF fm(Tekstiruutu->font());
+  harjoitus_->asetaMitat(cw(), lh(), twipseiksi(fm.ascent() - fm.xHeight() / 2));
   const int pois = harjoitus_->valmistele();
   AsetaTekstirivi();
   Syöttöruutu->tyhjennä();

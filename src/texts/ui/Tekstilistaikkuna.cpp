@@ -68,6 +68,9 @@ void Tekstilistaikkuna::asetteleLeveyteen(int leveys) {
   const int oikeaReuna = px(laji_.leveys) - h.right() - 1;
   const int korkeus = std::max(h.height(), rivienKorkeus(Huomautusteksti->font(), 2));
   Huomautusteksti->setGeometry(h.x(), h.y(), leveys - oikeaReuna - h.x(), korkeus);
+  // A line that starts at the window's edge (the speed-test list's) keeps its
+  // text as far in as the buttons' margin.
+  Huomautusteksti->setContentsMargins(std::max(px(120) - h.x(), 0), 0, 0, 0);
   setFixedSize(leveys, px(laji_.korkeus) + korkeus - h.height());
 }
 
@@ -124,14 +127,14 @@ void Tekstilistaikkuna::LueTekstitiedostojenNimet() {
 }
 
 void Tekstilistaikkuna::väritä(int k, const QColor& väri) {
-  // An option button fills its background with the button colour unless told
-  // otherwise; the progress colour is set as the window colour, as the lesson
-  // list does.
+  // The progress colour fills the button's background through a role of its
+  // own, as in the lesson list: the style draws the circle's rim from the
+  // window colour, which on green would sink into the bar.
   QRadioButton* b = Tekstivalinta[k];
   QPalette p = b->palette();
-  p.setColor(QPalette::Window, väri);
+  p.setColor(QPalette::AlternateBase, väri);
   b->setPalette(p);
-  b->setBackgroundRole(QPalette::Window);
+  b->setBackgroundRole(QPalette::AlternateBase);
   b->setAutoFillBackground(true);
 }
 
