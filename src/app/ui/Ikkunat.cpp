@@ -29,9 +29,9 @@ void PoistaForm(QWidget* ikkuna) {
 }
 
 QMargins Kehys(const QWidget* ikkuna) {
-  // A title bar of 32 and borders of 4 logical pixels cover the common
+  // A title bar of 38 and borders of 4 logical pixels cover the common
   // desktops at scale 1 and 2.
-  constexpr int Otsikko = 32, Reunus = 4;
+  constexpr int Otsikko = 38, Reunus = 4;
   const QRect f = ikkuna->frameGeometry(), g = ikkuna->geometry();
   return QMargins(std::max(g.left() - f.left(), Reunus), std::max(g.top() - f.top(), Otsikko),
                   std::max(f.right() - g.right(), Reunus), std::max(f.bottom() - g.bottom(), Reunus));

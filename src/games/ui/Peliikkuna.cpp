@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 
+#include "app/ui/Ikkunat.h"
 #include "app/ui/Kayttoliittyma.h"
 
 Peliikkuna::Peliikkuna(Käyttöliittymä& ui, const QString& otsikko, QWidget* parent)
@@ -37,6 +39,13 @@ bool Peliikkuna::event(QEvent* e) {
     return true;
   }
   return QDialog::event(e);
+}
+
+void Peliikkuna::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Centred over the chooser by the dialog, but with the title bar that a
+  // window not yet framed cannot report.
+  if (!e->spontaneous()) PidäNäytöllä(this);
 }
 
 void Peliikkuna::inputMethodEvent(QInputMethodEvent* e) {

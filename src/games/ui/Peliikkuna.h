@@ -1,8 +1,8 @@
 #pragma once
 // What the game windows share: the window sees every key first, whichever
 // control has the focus, as the old key preview did; Esc and Tab are keys of
-// the game, not of the dialog; and the game's timers stop once, whichever way
-// the window closes.
+// the game, not of the dialog; the game's timers stop once, whichever way
+// the window closes; and the window opens whole on the screen.
 #include <QDialog>
 
 struct Käyttöliittymä;
@@ -29,6 +29,7 @@ protected:
   virtual void suljettaessa() {}
 
   bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
