@@ -100,7 +100,7 @@ TEST(Naytolle, TheRaindropsAreaShrinksAsAWhole) {
 
 // The key drill at 6 rows and 14 points with the keyboard under it is taller
 // than this screen: the drill moves up to the top, and the keyboard stands
-// whole at the bottom, over the drill's lower edge.
+// whole at the bottom, above the drill's lower edge.
 TEST(Naytolle, TheKeyboardUnderTheLargestDrillStaysOnTheScreen) {
   if (!laptopinNäyttö()) GTEST_SKIP() << "needs the 1366 x 768 screen of naytto1366.json";
   const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
@@ -122,5 +122,8 @@ TEST(Naytolle, TheKeyboardUnderTheLargestDrillStaysOnTheScreen) {
   EXPECT_EQ(kehys(&d).top(), alue.top());
   EXPECT_EQ(k->frameGeometry().left(), d.frameGeometry().left());
   EXPECT_EQ(k->frameGeometry().width(), d.frameGeometry().width());
+  // Over the drill's lower edge it stays above the modal drill.
+  EXPECT_LE(k->frameGeometry().top(), d.frameGeometry().bottom());
+  EXPECT_TRUE(k->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   d.close();
 }

@@ -56,17 +56,29 @@ namespace {
 QRect kehyksellä(const QWidget* ikkuna) { return ikkuna->geometry().marginsAdded(Kehys(ikkuna)); }
 }  // namespace
 
-// move() places a window's frame corner, also before the window manager has
-// told the frame.
-void PidäNäytöllä(QWidget* ikkuna) {
-  const QRect k = kehyksellä(ikkuna);
-  const QPoint p = Alueelle(ikkuna->frameGeometry().topLeft(), k.size(), Näyttöalue(ikkuna));
-  if (p != ikkuna->frameGeometry().topLeft()) ikkuna->move(p);
+void SiirräKehys(QWidget* ikkuna, QPoint kulma) {
+  // move() places the frame's corner of a window not yet made, and of one
+  // whose frame is known; a window made but not yet framed by the window
+  // manager would have its client area put there, and its title bar above.
+  const bool kehysTiedossa = ikkuna->frameGeometry() != ikkuna->geometry();
+  if (!ikkuna->testAttribute(Qt::WA_WState_Created) || kehysTiedossa) {
+    ikkuna->move(kulma);
+    return;
+  }
+  const QMargins m = Kehys(ikkuna);
+  ikkuna->move(kulma + QPoint(m.left(), m.top()));
+}
+
+void SijoitaNäytölle(QWidget* ikkuna) {
+  // Before the window is made, its place is its frame's corner.
+  const QPoint kulma = ikkuna->pos();
+  const QPoint p = Alueelle(kulma, kehyksellä(ikkuna).size(), Näyttöalue(ikkuna));
+  if (p != kulma) SiirräKehys(ikkuna, p);
 }
 
 void KeskitäPäälle(QWidget* ikkuna, const QWidget* omistaja) {
   const QSize koko = kehyksellä(ikkuna).size();
   const QRect o = omistaja ? omistaja->window()->frameGeometry() : Näyttöalue(ikkuna);
   const QPoint toive = o.topLeft() + QPoint((o.width() - koko.width()) / 2, (o.height() - koko.height()) / 2);
-  ikkuna->move(Alueelle(toive, koko, Näyttöalue(omistaja ? omistaja : ikkuna)));
+  SiirräKehys(ikkuna, Alueelle(toive, koko, Näyttöalue(omistaja ? omistaja : ikkuna)));
 }

@@ -23,8 +23,12 @@ QRect Näyttöalue(const QWidget* ikkuna);
 // Where a frame of koko goes, as near to toive as the area allows: inside
 // it, or at its top left corner when the frame is larger.
 QPoint Alueelle(QPoint toive, QSize koko, const QRect& alue);
-// Moves the window so that its whole frame, title bar included, lies on the
-// screen's available area as far as it fits.
-void PidäNäytöllä(QWidget* ikkuna);
+// Puts the window's frame corner at kulma, whether or not the window
+// manager has told its frame yet.
+void SiirräKehys(QWidget* ikkuna, QPoint kulma);
+// Moves a window not yet shown so that its whole frame, with the title bar
+// that the window manager will add, lies on the screen's available area as
+// far as it fits.
+void SijoitaNäytölle(QWidget* ikkuna);
 // Places the window's frame centred over omistaja's frame, on the screen.
 void KeskitäPäälle(QWidget* ikkuna, const QWidget* omistaja);

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QShowEvent>
 
 #include "app/ui/Ikkunat.h"
 #include "app/ui/Kayttoliittyma.h"
@@ -41,11 +40,14 @@ bool Peliikkuna::event(QEvent* e) {
   return QDialog::event(e);
 }
 
-void Peliikkuna::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  // Centred over the chooser by the dialog, but with the title bar that a
-  // window not yet framed cannot report.
-  if (!e->spontaneous()) PidäNäytöllä(this);
+void Peliikkuna::setVisible(bool näkyvä) {
+  if (näkyvä && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved)) {
+    // Centred over the chooser as a dialog is, then whole on the screen
+    // with the title bar that the window manager will add.
+    adjustPosition(parentWidget());
+    SijoitaNäytölle(this);
+  }
+  QDialog::setVisible(näkyvä);
 }
 
 void Peliikkuna::inputMethodEvent(QInputMethodEvent* e) {

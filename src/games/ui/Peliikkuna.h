@@ -19,6 +19,7 @@ public:
   static QString näppäimenMerkki(const QKeyEvent& e);
 
   bool suljettu() const { return suljettu_; }
+  void setVisible(bool näkyvä) override;
 
 protected:
   // Every key press, with its Shift, Ctrl and Alt state, before its character.
@@ -29,7 +30,6 @@ protected:
   virtual void suljettaessa() {}
 
   bool event(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;

@@ -179,6 +179,17 @@ void NäppäimistöForm::SijoitaAlle(QWidget* formi) {
     setFixedHeight(korkeus);
     resize(leveys, korkeus);
   }
+  // Over the drill's edge the keyboard must stay above the drill, which a
+  // window manager may keep, being modal, above the windows it owns.
+  if (isVisible()) PysyPäällä(ylä <= ylempi.bottom());
+}
+
+void NäppäimistöForm::PysyPäällä(bool päällä) {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == päällä) return;
+  // New window flags hide the window.
+  const bool näkyi = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, päällä);
+  if (näkyi) show();
 }
 
 void NäppäimistöForm::TeeTilaa(QWidget* formi) {
@@ -188,7 +199,7 @@ void NäppäimistöForm::TeeTilaa(QWidget* formi) {
   if (päällekkäin <= 0) return;
   const int ylä = std::max(Näyttöalue(formi).top(), ylempi.top() - päällekkäin);
   if (ylä >= ylempi.top()) return;
-  formi->move(ylempi.left(), ylä);
+  SiirräKehys(formi, QPoint(ylempi.left(), ylä));
   SijoitaAlle(formi);
 }
 

@@ -39,6 +39,8 @@ public:
   // When the keyboard stands over formi's lower edge, moves formi up (as far
   // as the top of the screen) to make room under it.
   void TeeTilaa(QWidget* formi);
+  // Keeps the window above all others while it stands over its drill.
+  void PysyPäällä(bool päällä);
 
   void PiirräNäppäimistörajat();
   void PiirräViivatHarjoituksesta(int harjoitusnro);
