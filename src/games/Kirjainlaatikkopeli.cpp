@@ -56,6 +56,9 @@ void Kirjainlaatikkopeli::AloitaPeli() {
 }
 
 void Kirjainlaatikkopeli::KeyDown(bool shift, bool ctrl, bool alt) {
+  // Shift, Ctrl or Alt pressed before the start belongs to no key of the
+  // game.
+  if (!käynnissä_) return;
   if (shift || ctrl || alt) Käänteinen = true;
 }
 

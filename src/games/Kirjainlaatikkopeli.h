@@ -33,8 +33,8 @@ public:
   void AloitaPeli();
   bool käynnissä() const { return käynnissä_; }
 
-  // Key down: Shift, Ctrl or Alt held makes the next character search the
-  // neighbours in reverse order.
+  // Key down during the game: Shift, Ctrl or Alt held makes the next
+  // character search the neighbours in reverse order.
   void KeyDown(bool shift, bool ctrl, bool alt);
 
   enum class Näppäintulos { Ohitettu, Käänteinen, Liikkui, Osui, Voitti, Virhe };

@@ -90,8 +90,10 @@ void TallennaPistetulos(Sovellus& app, qint16 PeliNro, double Tulos, bool Pienem
       return std::nullopt;
     }
     if (tieto.exists() && !s.levyllä()) {
-      v.Varoita(QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea:\n%2")
-                    .arg(nimi, Kirjoitusvirhe(tieto.isReadable() ? EIO : EACCES)));
+      // The shared read keeps no reason: one more read gives the real one.
+      QByteArray tavut;
+      const int virhe = Tulostiedosto::lue(polku, tavut);
+      v.Varoita(Tulostiedosto::lukuvirhe(virhe ? virhe : EIO));
       return std::nullopt;
     }
     Tulostiedosto t = Tulostiedosto::tavuista(s.levyllä().value_or(QByteArray()));

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <unistd.h>
 
-#include "base/Yleiset.h"
 #include "store/Tallennus.h"
+#include "base/Yleiset.h"
 
 namespace {
 QString tiedostonNimi() { return QString::fromLatin1(TulosTiedosto); }
@@ -21,6 +23,33 @@ Tulostiedosto Tulostiedosto::tavuista(const QByteArray& tavut) {
   return t;
 }
 
+int Tulostiedosto::lue(const QString& polku, QByteArray& tavut) {
+  tavut.clear();
+  QFile f(polku);
+  // errno is taken at once: QFile knows nothing of a descriptor that it did
+  // not open itself, and reports "Unknown error". An open that fails without
+  // errno found no regular file.
+  errno = 0;
+  if (!AvaaTavallinen(f, QIODevice::ReadOnly | QIODevice::Unbuffered)) return errno ? errno : EINVAL;
+  char pala[1 << 14];
+  for (;;) {
+    const ssize_t n = ::read(f.handle(), pala, sizeof pala);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int virhe = errno;
+      tavut.clear();
+      return virhe;
+    }
+    if (n == 0) return 0;
+    tavut.append(pala, n);
+  }
+}
+
+QString Tulostiedosto::lukuvirhe(int virhe) {
+  return QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea:\n%2")
+      .arg(tiedostonNimi(), Kirjoitusvirhe(virhe, true));
+}
+
 std::optional<Tulostiedosto> Tulostiedosto::AvaaTulostiedosto(const QString& polku, QString& virhe) {
   QByteArray tavut;
   const QFileInfo tieto(polku);
@@ -31,16 +60,8 @@ std::optional<Tulostiedosto> Tulostiedosto::AvaaTulostiedosto(const QString& pol
                   .arg(tiedostonNimi());
       return std::nullopt;
     }
-    QFile f(polku);
-    if (!AvaaTavallinen(f)) {
-      virhe = QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea:\n%2")
-                  .arg(tiedostonNimi(), f.errorString());
-      return std::nullopt;
-    }
-    tavut = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-      virhe = QStringLiteral("Parhaiden tulosten tiedostoa %1 ei voitu lukea:\n%2")
-                  .arg(tiedostonNimi(), f.errorString());
+    if (const int e = lue(polku, tavut)) {
+      virhe = lukuvirhe(e);
       return std::nullopt;
     }
   }

@@ -24,6 +24,11 @@ public:
   // re-initialised on disk at once. nullopt when the file cannot be read or
   // written, with the reason in virhe (in Finnish, naming the file).
   static std::optional<Tulostiedosto> AvaaTulostiedosto(const QString& polku, QString& virhe);
+  // Reads the regular file at polku whole into tavut. Returns 0, or the
+  // errno of the open or read that failed.
+  static int lue(const QString& polku, QByteArray& tavut);
+  // Why the file at polku cannot be read, in Finnish, naming the file.
+  static QString lukuvirhe(int virhe);
 
   // The record of game peliNro (1..10), always 1024 bytes: bytes beyond the
   // end of a shorter file read as zero bytes.

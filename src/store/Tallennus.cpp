@@ -62,17 +62,18 @@ QString kirjoitaPaikallaan(const QString& polku, const QByteArray& sisältö) {
 
 }  // namespace
 
-QString Kirjoitusvirhe(int virhe) {
+QString Kirjoitusvirhe(int virhe, bool luettaessa) {
   switch (virhe) {
     case ENOSPC:
     case EDQUOT: return QStringLiteral("levy on täynnä");
     case EFBIG: return QStringLiteral("tiedosto kasvaisi suuremmaksi kuin järjestelmä sallii");
     case EACCES:
-    case EPERM: return QStringLiteral("kirjoitusoikeus puuttuu");
+    case EPERM: return luettaessa ? QStringLiteral("lukuoikeus puuttuu") : QStringLiteral("kirjoitusoikeus puuttuu");
     case EROFS: return QStringLiteral("levylle ei voi kirjoittaa");
-    case EIO: return QStringLiteral("levyn kirjoitusvirhe");
+    case EIO: return luettaessa ? QStringLiteral("levyn lukuvirhe") : QStringLiteral("levyn kirjoitusvirhe");
+    case ESTALE: return QStringLiteral("verkkolevyn yhteys tiedostoon on katkennut");
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("kansiota ei löydy");
+    case ENOTDIR: return luettaessa ? QStringLiteral("tiedostoa ei löydy") : QStringLiteral("kansiota ei löydy");
     case EISDIR:
     case EINVAL: return QStringLiteral("samanniminen kansio tai erikoistiedosto on tiellä");
     default: return QString::fromLocal8Bit(std::strerror(virhe));

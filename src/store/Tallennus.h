@@ -24,8 +24,9 @@ QString KirjoitaTavut(const QString& polku, const QByteArray& sisältö);
 QString KirjoitaRivit(const QString& polku, const QStringList& rivit);
 
 // The reason of a failed file operation in Finnish, from its errno: the one
-// table of such reasons.
-QString Kirjoitusvirhe(int virhe);
+// table of such reasons. luettaessa: the failure was a read, which names a
+// missing read right or a read error instead of their writing twins.
+QString Kirjoitusvirhe(int virhe, bool luettaessa = false);
 
 // A fresh temporary file for kohde, beside it and named by
 // VäliaikaisenEtuliite and six random characters, created with the mode

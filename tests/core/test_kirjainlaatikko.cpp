@@ -110,6 +110,31 @@ TEST_F(Laatikko, NeighboursInOrderAndInReverse) {
   }
 }
 
+// Shift, Ctrl or Alt pressed while the game waits for its start (held when
+// the button is clicked, or pressed and let go) reverses no key of the game.
+TEST_F(Laatikko, ModifiersOutsideTheGameReverseNothing) {
+  struct Tapaus {
+    const char* nimi;
+    bool shift, ctrl, alt;
+  } tapaukset[] = {
+      {"Shift", true, false, false},
+      {"Ctrl", false, true, false},
+      {"Alt", false, false, true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    P uusi{app};
+    uusi.TäytäTaulukko();
+    uusi.KeyDown(t.shift, t.ctrl, t.alt);
+    EXPECT_EQ(uusi.KeyPress(u' '), N::Ohitettu) << t.nimi;
+    uusi.AloitaPeli();
+    for (int i = 0; i < P::Ruutuja; ++i) uusi.Kirjain[i] = QStringLiteral("#");
+    uusi.Kirjain[ruutu(3, 4)] = QStringLiteral("A");  // up
+    uusi.Kirjain[ruutu(4, 5)] = QStringLiteral("A");  // right, first in reverse
+    EXPECT_EQ(uusi.KeyPress(u'a'), N::Liikkui) << t.nimi;
+    EXPECT_EQ(uusi.ruutu(), ruutu(3, 4)) << t.nimi;
+  }
+}
+
 TEST_F(Laatikko, AHitTurnsYellowCountsAndMakesTwoGreens) {
   kohdistin(5, 5);
   peli.Kirjain[ruutu(4, 5)] = QStringLiteral("K");

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "Apu.h"
 #include "Pelivaleet.h"
 #include "store/Sovellus.h"
+#include "store/Tallennus.h"
 #include "games/Pistetulos.h"
 #include "games/Tulostiedosto.h"
 
@@ -212,6 +214,49 @@ TEST_F(Pisteet, FilesThatCannotBeUsedAreReportedAndTheFlagCleared) {
   ASSERT_EQ(v.tapahtumat.size(), 1);
   EXPECT_TRUE(v.tapahtumat[0].startsWith("Varoita: Parhaiden tulosten tiedostoa PeliTulo.Dat ei voitu luoda:\n"));
   EXPECT_FALSE(poissa.PistetulosKäsittelyssä);
+}
+
+// A file that is there but cannot be read is reported with the reason that
+// the system gave, in Finnish, by the file's own reader and by the offer of
+// a score alike; nothing is shown and the flag is cleared.
+TEST_F(Pisteet, AnUnreadableFileIsReportedWithItsRealReason) {
+  struct Tapaus {
+    const char* nimi;
+    bool lukuoikeus;  // false: the file has none, and the check runs as nobody
+    int virhe;
+  } tapaukset[] = {
+      {"no read right", false, EACCES},
+      // Reading /proc/self/mem from its start fails with an I/O error.
+      {"read fails", true, EIO},
+  };
+  for (const Tapaus& t : tapaukset) {
+    QFile::remove(polku());
+    if (t.lukuoikeus) {
+      ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), polku())) << t.nimi;
+    } else {
+      kirjoitaTavut(polku(), tiedosto(1, tietue({{"a", 50}})));
+      QFile::setPermissions(polku(), QFileDevice::WriteOwner);
+      QFile::setPermissions(tmp.path(), QFileDevice::Permissions(0x7777));
+    }
+    auto tarkista = [&] {
+      QString virhe;
+      const bool avattu = Tulostiedosto::AvaaTulostiedosto(polku(), virhe).has_value();
+      v.tapahtumat.clear();
+      näytetyt.clear();
+      tarjoa(1, 60, false);
+      return QStringList{avattu ? "avattu" : virhe, v.tapahtumat.join(u'|'), QString::number(näytetyt.size()),
+                         app.PistetulosKäsittelyssä ? "kesken" : "vapaa"}
+          .join(u'#');
+    };
+    const QString tulos = t.lukuoikeus ? tarkista() : etuoikeudettomana(tarkista);
+    const QString syy = QStringLiteral("Parhaiden tulosten tiedostoa PeliTulo.Dat ei voitu lukea:\n") +
+                        Kirjoitusvirhe(t.virhe, true);
+    EXPECT_EQ(tulos.toStdString(), QStringList({syy, "Varoita: " + syy, "0", "vapaa"}).join(u'#').toStdString())
+        << t.nimi;
+    QFile::setPermissions(polku(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+  EXPECT_EQ(Kirjoitusvirhe(EACCES, true), QString::fromUtf8("lukuoikeus puuttuu"));
+  EXPECT_EQ(Kirjoitusvirhe(EIO, true), QString::fromUtf8("levyn lukuvirhe"));
 }
 
 TEST_F(Pisteet, AFullDiskKeepsTheOldFileWholeAndTheTableShowsIt) {

@@ -103,6 +103,7 @@ TEST(NappaimistoForm, SitsUnderTheDrillAndFollowsIt) {
   EXPECT_TRUE(alla());
   EXPECT_EQ(k->frameGeometry().height(), 252);  // 3775 twips, the title bar included
   EXPECT_TRUE(e.v.tiimalasi);
+  EXPECT_FALSE(k->windowFlags().testFlag(Qt::WindowStaysOnTopHint));  // beside the drill, not over it
 
   // The drill moves and grows: the keyboard follows at the next tick.
   e.harjoitus.setGeometry(160, 40, 800, 260);

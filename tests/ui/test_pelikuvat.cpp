@@ -292,7 +292,11 @@ TEST(SadepisaratIkkuna, ATickDrawsDropsFireballsGrassAndSoilAndErasingLeavesTheB
   EXPECT_EQ(t.w.peli().Pisarat[1].x, 300 - 48);
   EXPECT_EQ(t.kohta({300 + 17, 101 + 38}), QColor(Qt::white));
   EXPECT_COLOR(t.kohta({252 + 17, 109 + 38}), Pisara);
-  EXPECT_EQ(pikseli(t.w.TaustaPicture, {2 + 269, 2 + 147}), t.kohta({269, 147}));
+  // The surface shows the image one to one, at whatever scale the screen
+  // asked for.
+  const qreal d = t.w.devicePixelRatioF();
+  EXPECT_EQ(t.w.TaustaPicture->grab().toImage().pixelColor(QPoint(2, 2) * d + t.w.rasteri().laite(QPoint(269, 147))),
+            t.kohta({269, 147}));
 }
 
 TEST(SadepisaratIkkuna, ALandingLeavesAFlowerButNoTraceOfTheDropsFallingPastTheStrip) {

@@ -106,6 +106,26 @@ TEST(TopTenIkkuna, TenRowsWithEmptyRanksBlank) {
   EXPECT_LE(t.PisteLabel[1]->fontMetrics().horizontalAdvance(QStringLiteral(" 999999999")), t.PisteLabel[1]->width());
 }
 
+// A name is ten characters as typed, also one that looks like markup: the
+// row shows every character, and a score field as read.
+TEST(TopTenIkkuna, NamesAndScoresShowAsTheirCharacters) {
+  const char* nimet[] = {"<b>Aku</b>", "<i>Iines", "<br>Ode", "<hr>", "Tavallinen"};
+  QByteArray tietue(1024, '\0');
+  for (int k = 0; k < 5; ++k)
+    tietue.replace(20 * k, 20, QByteArray(nimet[k]).leftJustified(10, ' ') + Pistekenttä(60 - k));
+  tietue.replace(20 * 5, 20, QByteArray("Muu       ") + QByteArray("<u>99</u> "));
+  TopTen t;
+  t.täytä(tietue);
+  auto näkyy = [](QLabel* l, const QString& teksti) {
+    // The label asks room for every character of the text in its font.
+    EXPECT_EQ(l->text(), teksti);
+    EXPECT_GE(l->sizeHint().width(), l->fontMetrics().horizontalAdvance(teksti.trimmed()) - 1)
+        << teksti.toStdString();
+  };
+  for (int k = 0; k < 5; ++k) näkyy(t.NimiLabel[k + 1], QString(nimet[k]).leftJustified(10, u' '));
+  näkyy(t.PisteLabel[6], QStringLiteral("<u>99</u> "));
+}
+
 TEST(Testipeli2Ikkuna, KeysBeforeTheStartChangeNothingAndLabelFiveIsF) {
   Pelit t;
   Testipeli2 peli(*t.ui);

@@ -51,8 +51,10 @@ bool QtVuorovaikutus::KysyKylläEi(const QString& kysymys, int oletusEi) {
 }
 
 bool QtVuorovaikutus::KysyTeksti(const QString& kysymys, QString& teksti, int maksimipituus) {
-  // Without a parent: the prompt outlives the window that first asked.
-  if (!syotto_) syotto_ = new SyottoForm(nullptr);
+  // Without a parent: the prompt outlives the window that first asked. It
+  // opens over the window that asks.
+  if (!syotto_) syotto_ = new SyottoForm(nullptr, &vahti_);
+  syotto_->asetaOmistaja(viestinOmistaja());
   const bool peruttu = syotto_->kysy(kysymys, teksti, maksimipituus);
   if (syotto_->suljettuRuksista()) {
     // Closed by its close box: the next question gets a fresh prompt.

@@ -4,9 +4,9 @@
 
 #include "base/Seams.h"
 #include "base/ui/Aanimerkki.h"
+#include "base/ui/SyottoForm.h"
 
 class QWidget;
-class SyottoForm;
 
 class QtVuorovaikutus : public Vuorovaikutus {
 public:
@@ -23,8 +23,12 @@ public:
   void TiimalasiPois() override;
 
   SyottoForm* syottoForm() const;
+  // Watches the typing from the start, so that a prompt opened in the middle
+  // of it (the name at a game's end) knows.
+  Näppäinvahti& näppäinvahti() { return vahti_; }
 
 private:
+  Näppäinvahti vahti_;
   QPointer<SyottoForm> syotto_;
   Äänimerkki äänimerkki_;
 };

@@ -12,6 +12,7 @@
 #include "help/Ohjeaiheet.h"
 #include "store/Sovellus.h"
 #include "base/ui/Alusta.h"
+#include "base/ui/Ikkunat.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "games/ui/Pelikangas.h"
 #include "games/ui/TopTen.h"
@@ -21,26 +22,44 @@ namespace {
 constexpr int AlueenYlä = 80, Reunus = 2;
 }  // namespace
 
+double Peli_PutoavatLaatikot::Mittakaava(const QRect& näyttöalue, const QMargins& kehys) {
+  const Sademitat mitat;
+  if (näyttöalue.isEmpty()) return 1;
+  const double korkeus = näyttöalue.height() - kehys.top() - kehys.bottom() - AlueenYlä - 2 * Reunus;
+  const double leveys = näyttöalue.width() - kehys.left() - kehys.right() - 2 * Reunus;
+  return std::clamp(std::min(korkeus / mitat.korkeus, leveys / mitat.leveys), 0.25, 1.0);
+}
+
 Peli_PutoavatLaatikot::Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* parent)
     : Peliikkuna(ui, QStringLiteral("Peli: Sadepisarat"), parent) {
   setProperty(OhjenumeroOminaisuus, Ohjenumero::Peli_PutoavatLaatikot);
   setFocusPolicy(Qt::StrongFocus);
   const Sademitat mitat;
-  // The whole playing area shows, soil and flowers included.
-  setFixedSize(mitat.leveys + 2 * Reunus, AlueenYlä + mitat.korkeus + 2 * Reunus);
+  // The whole playing area shows, soil and flowers included, with the
+  // window's frame on the screen: where it would not, the area is drawn
+  // smaller as a whole, and the rules keep their pixels.
+  mittakaava_ = Mittakaava(Näyttöalue(parent ? parent : this), Kehys(this));
   tausta_ = palette().color(QPalette::HighlightedText);
   QPalette pa = palette();
   pa.setColor(QPalette::Window, tausta_);
   setPalette(pa);
   setAutoFillBackground(true);
-  rasteri_ = Rasteri(devicePixelRatioF());
+  rasteri_ = Rasteri(devicePixelRatioF() * mittakaava_);
+  alue_ = rasteri_.kuva(QSize(mitat.leveys, mitat.korkeus), tausta_);
+  // The surface shows the image one to one; a part of a logical pixel left
+  // over at the edge is cut.
+  const QSize näkyvä(int(alue_.width() / devicePixelRatioF()), int(alue_.height() / devicePixelRatioF()));
+  // The counters above keep their places; a narrower area stands centred.
+  const int leveys = std::max(mitat.leveys, näkyvä.width()) + 2 * Reunus;
+  setFixedSize(leveys, AlueenYlä + näkyvä.height() + 2 * Reunus);
 
   TaustaPicture = new QFrame(this);
   TaustaPicture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   TaustaPicture->setLineWidth(Reunus);
-  TaustaPicture->setGeometry(0, AlueenYlä, mitat.leveys + 2 * Reunus, mitat.korkeus + 2 * Reunus);
+  TaustaPicture->setGeometry((leveys - näkyvä.width()) / 2 - Reunus, AlueenYlä, näkyvä.width() + 2 * Reunus,
+                             näkyvä.height() + 2 * Reunus);
   kangas_ = new Pelikangas(TaustaPicture);
-  kangas_->setGeometry(Reunus, Reunus, mitat.leveys, mitat.korkeus);
+  kangas_->setGeometry(Reunus, Reunus, näkyvä.width(), näkyvä.height());
   Tilanneruutu = new QLabel(QStringLiteral("Tilanneruutu"), this);
   sijoita(Tilanneruutu, 3600, 120, 2535, 975);
   Tilanneruutu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -64,7 +83,6 @@ Peli_PutoavatLaatikot::Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* par
   nurmikkoPyyhin_ = Rasteri::pyyhin(nurmikko_.maski, tausta_);
   multamaa_ = rasteri_.sprite(QStringLiteral("multamaa"), mitat.multamaa);
   kukka_ = rasteri_.sprite(QStringLiteral("kukka"), mitat.kukka);
-  alue_ = rasteri_.kuva(QSize(mitat.leveys, mitat.korkeus), tausta_);
   alaosa_ = rasteri_.kuva(mitat.alaosa.size(), tausta_);
   kangas_->asetaKuva(&alue_);
 

@@ -1,10 +1,14 @@
 #pragma once
 // The raindrops game's window: the playing area TaustaPicture under the
 // counters. The area is one off-screen image drawn incrementally with raster
-// operations in the order the rules give, and shown once per 50 ms tick.
+// operations in the order the rules give, and shown once per 50 ms tick. On
+// a screen too small for it the area is drawn smaller as a whole: the
+// rules' pixels then stand for fewer pixels of the screen.
 // Keys are tracked down and up, the desktop's auto-repeat ignored, so that a
 // held key pushes its drops at the tick's pace.
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <memory>
 #include <vector>
 
@@ -26,6 +30,10 @@ public:
 
   // Game entry point 5: a new game in its window, shown modally.
   static void Aloitus(Käyttöliittymä& ui, QWidget* parent);
+  // The scale of the playing area in a window whose frame must fit the
+  // screen's available area: 1, or less on a small screen.
+  static double Mittakaava(const QRect& näyttöalue, const QMargins& kehys);
+  double mittakaava() const { return mittakaava_; }
 
   QFrame* TaustaPicture;
   QLabel* Tilanneruutu;
@@ -64,6 +72,7 @@ private:
   QPainter& maalari();
   void lopetaMaalaus();
 
+  double mittakaava_ = 1;
   Rasteri rasteri_;
   Pelikangas* kangas_;
   QColor tausta_;

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include "base/ui/Ikkunat.h"
 #include "store/ui/Kayttoliittyma.h"
 
 Peliikkuna::Peliikkuna(Käyttöliittymä& ui, const QString& otsikko, QWidget* parent)
@@ -37,6 +38,16 @@ bool Peliikkuna::event(QEvent* e) {
     return true;
   }
   return QDialog::event(e);
+}
+
+void Peliikkuna::setVisible(bool näkyvä) {
+  if (näkyvä && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved)) {
+    // Centred over the chooser as a dialog is, then whole on the screen
+    // with the title bar that the window manager will add.
+    adjustPosition(parentWidget());
+    SijoitaNäytölle(this);
+  }
+  QDialog::setVisible(näkyvä);
 }
 
 void Peliikkuna::inputMethodEvent(QInputMethodEvent* e) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the game windows share: the window sees every key first, whichever
 // control has the focus, as the old key preview did; Esc and Tab are keys of
-// the game, not of the dialog; and the game's timers stop once, whichever way
-// the window closes.
+// the game, not of the dialog; the game's timers stop once, whichever way
+// the window closes; and the window opens whole on the screen.
 #include <QDialog>
 
 struct Käyttöliittymä;
@@ -19,6 +19,7 @@ public:
   static QString näppäimenMerkki(const QKeyEvent& e);
 
   bool suljettu() const { return suljettu_; }
+  void setVisible(bool näkyvä) override;
 
 protected:
   // Every key press, with its Shift, Ctrl and Alt state, before its character.

@@ -1,8 +1,9 @@
 #pragma once
 // Sprites and raster operations at the screen's pixel density. The games
 // count in logical pixels; their off-screen images hold device pixels (one
-// logical pixel is tiheys device pixels across), so that pictures stay sharp
-// on dense screens while masks stay exact. Every image here is opaque
+// logical pixel is tiheys device pixels across: the screen's density, times
+// the scale of a game drawn smaller to fit a small screen), so that pictures
+// stay sharp on dense screens while masks stay exact. Every image here is opaque
 // Format_RGB32 at device resolution with a device pixel ratio of 1: the
 // raster operations work pixel by pixel and nothing is ever interpolated.
 #include <QColor>

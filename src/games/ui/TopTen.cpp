@@ -31,11 +31,14 @@ TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   // column takes what the names do not need, up to the same right edge.
   for (int k = 0; k <= 10; ++k) {
     const double ylä = 240 + 355 * k;
+    // A name is shown as typed, even one that looks like markup.
     NimiLabel[k] = new QLabel(this);
+    NimiLabel[k]->setTextFormat(Qt::PlainText);
     NimiLabel[k]->setFont(k == 0 ? otsikko : rivi);
     NimiLabel[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sijoita(NimiLabel[k], 120, ylä, 2475, korkeus);
     PisteLabel[k] = new QLabel(this);
+    PisteLabel[k]->setTextFormat(Qt::PlainText);
     PisteLabel[k]->setFont(k == 0 ? otsikko : rivi);
     PisteLabel[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sijoita(PisteLabel[k], 2700, ylä, 1515, korkeus);

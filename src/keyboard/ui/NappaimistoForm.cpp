@@ -15,6 +15,7 @@
 #include "help/Ohjeaiheet.h"
 #include "base/Yleiset.h"
 #include "base/ui/Alusta.h"
+#include "base/ui/Ikkunat.h"
 #include "store/ui/Kayttoliittyma.h"
 
 namespace {
@@ -144,6 +145,7 @@ void NäppäimistöForm::Näppäimistöruutuun(QWidget* formi) {
     SijoitaAlle(formi);
     show();
     SijoitaAlle(formi);  // again, now that the frame is known
+    TeeTilaa(formi);
     QPointer<NäppäimistöForm> itse(this);
     QCoreApplication::processEvents();
     if (!itse) return;
@@ -164,7 +166,12 @@ void NäppäimistöForm::Irrota() {
 void NäppäimistöForm::SijoitaAlle(QWidget* formi) {
   if (!formi) return;
   const QRect ylempi = formi->frameGeometry();
-  const QPoint paikka(ylempi.left(), ylempi.bottom() + 1);
+  // Under the drill, unless that would take the keyboard past the bottom of
+  // the screen: then it stands over the drill's lower edge, whole.
+  const QRect alue = Näyttöalue(formi);
+  int ylä = ylempi.bottom() + 1;
+  if (!alue.isEmpty()) ylä = std::max(alue.top(), std::min(ylä, alue.bottom() + 1 - ulkokorkeus()));
+  const QPoint paikka(ylempi.left(), ylä);
   if (frameGeometry().topLeft() != paikka) move(paikka);
   const int leveys = ylempi.width() - (frameGeometry().width() - width());
   const int korkeus = asiakaskorkeus();
@@ -172,6 +179,33 @@ void NäppäimistöForm::SijoitaAlle(QWidget* formi) {
     setFixedHeight(korkeus);
     resize(leveys, korkeus);
   }
+  // Over the drill's edge the keyboard must stay above the drill, which a
+  // window manager may keep, being modal, above the windows it owns.
+  if (isVisible()) PysyPäällä(ylä <= ylempi.bottom());
+}
+
+void NäppäimistöForm::PysyPäällä(bool päällä) {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == päällä) return;
+  // New window flags hide the window.
+  const bool näkyi = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, päällä);
+  if (näkyi) show();
+}
+
+void NäppäimistöForm::TeeTilaa(QWidget* formi) {
+  if (!formi || !isVisible()) return;
+  const QRect ylempi = formi->frameGeometry();
+  const int päällekkäin = ylempi.bottom() + 1 - frameGeometry().top();
+  if (päällekkäin <= 0) return;
+  const int ylä = std::max(Näyttöalue(formi).top(), ylempi.top() - päällekkäin);
+  if (ylä >= ylempi.top()) return;
+  SiirräKehys(formi, QPoint(ylempi.left(), ylä));
+  SijoitaAlle(formi);
+}
+
+int NäppäimistöForm::ulkokorkeus() const {
+  const QMargins k = Kehys(this);
+  return asiakaskorkeus() + k.top() + k.bottom();
 }
 
 void NäppäimistöForm::Timer2_Timer() {

@@ -33,8 +33,14 @@ public:
   // Hides the keyboard and frees it from the drill window that it belonged
   // to, so that it outlives the drill.
   void Irrota();
-  // Places the window right under formi, frame to frame, with its width.
+  // Places the window right under formi, frame to frame, with its width;
+  // but never past the bottom of the screen's available area.
   void SijoitaAlle(QWidget* formi);
+  // When the keyboard stands over formi's lower edge, moves formi up (as far
+  // as the top of the screen) to make room under it.
+  void TeeTilaa(QWidget* formi);
+  // Keeps the window above all others while it stands over its drill.
+  void PysyPäällä(bool päällä);
 
   void PiirräNäppäimistörajat();
   void PiirräViivatHarjoituksesta(int harjoitusnro);
@@ -73,6 +79,8 @@ private:
   void päivitäViivat();
   int näppäinKohdassa(QPoint piste) const;
   int asiakaskorkeus() const;
+  // The height with the frame, as far as it is known.
+  int ulkokorkeus() const;
   const QPixmap& kansi(int näppäin, QSize koko);
 
   Käyttöliittymä& ui_;
