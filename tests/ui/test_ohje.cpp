@@ -491,11 +491,24 @@ TEST_F(Ohjeselain, PicturesShrinkToANarrowWindowAndGrowBack) {
         if (it.fragment().charFormat().isImageFormat()) return it.fragment().charFormat().toImageFormat().width();
     return 0.0;
   };
+  // The picture the browser draws for it: already of the size shown, so that
+  // drawing it drops no pixels.
+  auto piirrettävä = [this] {
+    for (QTextBlock b = w.Selain->document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+          return w.Selain->document()
+              ->resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
+              .value<QImage>();
+    return QImage();
+  };
   for (int leveys : {520, 1300, 640}) {
     w.resize(leveys, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.Selain->horizontalScrollBar()->maximum(), 0) << leveys;
     EXPECT_LE(kuvanLeveys(), w.Selain->viewport()->width()) << leveys;
+    if (kuvanLeveys() < 600)
+      EXPECT_EQ(piirrettävä().width(), qRound(kuvanLeveys() * w.devicePixelRatioF())) << leveys;
   }
   w.resize(1300, 500);
   QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "help/Ohjeaiheet.h"
 #include "base/ui/Alusta.h"
@@ -25,6 +27,7 @@
 namespace {
 constexpr int kTiedosto = Qt::UserRole;
 constexpr int kLuonnollinenLeveys = QTextFormat::UserProperty;
+constexpr int kAlkuperäinen = QTextFormat::UserProperty + 1;
 
 QUrl sivunOsoite(const QString& kansio, const QString& tiedosto) {
   // Resources open as qrc: addresses, so that relative links and pictures
@@ -232,23 +235,50 @@ bool Ohjeikkuna::eventFilter(QObject* o, QEvent* e) {
 
 void Ohjeikkuna::sovitaKuvat() {
   // A picture wider than the page shrinks to its width, keeping its shape.
+  // The browser would draw it smaller by dropping pixels ("K rjoitettu",
+  // thin frame lines gone): it gets a copy scaled smoothly to the size shown,
+  // from the sharper picture where the screen is dense.
   QTextDocument* d = Selain->document();
-  const qreal tilaa = Selain->viewport()->width() - 2 * d->documentMargin() - 16;
+  const qreal tilaa = std::floor(Selain->viewport()->width() - 2 * d->documentMargin() - 16);
   if (tilaa <= 0) return;
+  const qreal dpr = Selain->devicePixelRatioF();
   QList<std::pair<QTextFragment, QTextImageFormat>> muutokset;
   for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       if (!f.charFormat().isImageFormat()) continue;
       QTextImageFormat kuva = f.charFormat().toImageFormat();
+      QString alkuperäinen = kuva.property(kAlkuperäinen).toString();
+      if (alkuperäinen.isEmpty()) {
+        alkuperäinen = kuva.name();
+        kuva.setProperty(kAlkuperäinen, alkuperäinen);
+      }
+      const QString polku = kansio_ + u'/' + alkuperäinen;
       qreal leveys = kuva.property(kLuonnollinenLeveys).toReal();
       if (leveys <= 0) {
-        leveys = kuva.width() > 0 ? kuva.width() : QImageReader(kansio_ + u'/' + kuva.name()).size().width();
+        leveys = kuva.width() > 0 ? kuva.width() : QImageReader(polku).size().width();
         if (leveys <= 0) continue;
         kuva.setProperty(kLuonnollinenLeveys, leveys);
       }
       const qreal uusi = std::min(leveys, tilaa);
-      if (qFuzzyCompare(kuva.width(), uusi)) continue;
+      QString nimi = alkuperäinen;
+      if (uusi < leveys) {
+        nimi = QStringLiteral("sormeri-kuva:") + alkuperäinen;
+        const int pikseleinä = qRound(uusi * dpr);
+        const QImage vanha = d->resource(QTextDocument::ImageResource, QUrl(nimi)).value<QImage>();
+        if (vanha.width() != pikseleinä) {
+          QString tiheä = polku;
+          if (dpr > 1) tiheä.insert(tiheä.lastIndexOf(u'.'), QStringLiteral("@2x"));
+          QImage lähde(tiheä);
+          if (lähde.isNull()) lähde.load(polku);
+          if (lähde.isNull()) continue;
+          QImage pieni = lähde.scaledToWidth(pikseleinä, Qt::SmoothTransformation);
+          pieni.setDevicePixelRatio(dpr);
+          d->addResource(QTextDocument::ImageResource, QUrl(nimi), pieni);
+        }
+      }
+      if (qFuzzyCompare(kuva.width(), uusi) && kuva.name() == nimi) continue;
+      kuva.setName(nimi);
       kuva.setWidth(uusi);
       kuva.clearProperty(QTextFormat::ImageHeight);
       muutokset << std::pair(f, kuva);
