@@ -357,6 +357,15 @@ TEST(Ohje, MenuEntriesOpenTheHelpAsF1DoesAndTheAboutWindow) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter closed the About window";
 }
 
+// Clicks a topic of the help's list through the window system, where a
+// window blocked by a modal one would lose the click.
+static void napsautaAihetta(Ohjeikkuna* o, const QString& aihe) {
+  QListWidgetItem* rivi = o->Aiheet->findItems(aihe, Qt::MatchExactly).value(0);
+  ASSERT_NE(rivi, nullptr) << aihe.toStdString();
+  const QPoint p = o->Aiheet->viewport()->mapTo(o, o->Aiheet->visualItemRect(rivi).center());
+  QTest::mouseClick(o->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
 TEST(Ohje, HelpOpenedOverAModalWindowTakesClicks) {
   Ohjeympäristö t;
   NapHaVa lista(*t.ui);
@@ -365,13 +374,7 @@ TEST(Ohje, HelpOpenedOverAModalWindowTakesClicks) {
     QTest::keyClick(w, Qt::Key_F1);
     Ohjeikkuna* o = t.ohje();
     sivu = o->sivu();
-    // A click that goes through the window system, where a window blocked
-    // by the modal one would lose it.
-    QListWidgetItem* rivi = o->Aiheet->findItems(QStringLiteral("Tilasto"), Qt::MatchExactly).value(0);
-    if (rivi) {
-      const QPoint p = o->Aiheet->viewport()->mapTo(o, o->Aiheet->visualItemRect(rivi).center());
-      QTest::mouseClick(o->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
-    }
+    napsautaAihetta(o, QStringLiteral("Tilasto"));
     sitten = o->sivu();
     w->close();
   });
@@ -387,11 +390,7 @@ TEST(Ohje, HelpOpenedBeforeAModalWindowStaysUsableBesideIt) {
   NapHaVa lista(*t.ui);
   QString sitten;
   modaalissa([&](QWidget* w) {
-    QListWidgetItem* rivi = o->Aiheet->findItems(QStringLiteral("Tilasto"), Qt::MatchExactly).value(0);
-    if (rivi) {
-      const QPoint p = o->Aiheet->viewport()->mapTo(o, o->Aiheet->visualItemRect(rivi).center());
-      QTest::mouseClick(o->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
-    }
+    napsautaAihetta(o, QStringLiteral("Tilasto"));
     sitten = o->sivu();
     w->close();
   });

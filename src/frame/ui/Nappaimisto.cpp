@@ -79,7 +79,11 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
       "Sormeri-työryhmältä myös:\n\nSormeri-pelipaketti kotiin\nLisätekstejä kouluille\n"
       "Luokkalisenssi koko koululle\n\nKysy lisää opettajaltasi!"));
   Label2->setFont(SansFontti(9.75, true));
-  Label2->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64);"));
+  // Through the palette: a style sheet would cost the first window a style
+  // of its own.
+  QPalette harmaa = Label2->palette();
+  harmaa.setColor(QPalette::WindowText, QColor(64, 64, 64));
+  Label2->setPalette(harmaa);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setWordWrap(true);
   sijoita(Label2, 5760, 2760, 2775, 1935);
@@ -179,8 +183,11 @@ void Näppäimistö::Käynnistä() {
   ui_.Ohje->OhjetietoPoisRuudusta();
   app.HelpTiedosto = QString::fromLatin1(Ohjekansio);
   app.satunnainen.siemenKellosta();
-  // What a save killed half-way left behind.
-  SiivoaKansio(app);
+  // What a save killed half-way left behind, once the window is up: taking
+  // the folder's lock and looking through the folder would keep the first
+  // window waiting, and nothing before a save needs the folder clean (a save
+  // leaves alone what another program is still writing).
+  QTimer::singleShot(0, this, [this] { SiivoaKansio(ui_.app); });
   LueAsetukset(app);
   app.KäyttäjäNro = -1;
   LueKäyttäjät(app);
