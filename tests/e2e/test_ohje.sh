@@ -52,9 +52,15 @@ xdotool mousemove $((tx + 4)) "$ty" click 1
 report=$(e2e_window "Tulostusruutu")
 sleep 0.3
 tip >/dev/null && e2e_fail "the tip stays over the report"
-xdotool windowfocus --sync "$report" 2>/dev/null || true
-e2e_key alt+F4
-for _ in $(seq 100); do xdotool search --onlyvisible --name "^Tulostusruutu$" >/dev/null 2>&1 || break; sleep 0.05; done
+# Under load the window manager may not have given the report the focus yet
+# when Alt+F4 comes: press again until it is gone, so that the F1 below is
+# the main window's.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$report" 2>/dev/null || true
+  e2e_key alt+F4
+  for _ in $(seq 40); do xdotool search --onlyvisible --name "^Tulostusruutu$" >/dev/null 2>&1 || break 2; sleep 0.05; done
+done
+xdotool search --onlyvisible --name "^Tulostusruutu$" >/dev/null 2>&1 && e2e_fail "Alt+F4 did not close the report"
 
 # F1 in the main window, and Esc closes the help.
 e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null

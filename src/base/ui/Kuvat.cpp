@@ -1,14 +1,17 @@
 #include "base/ui/Kuvat.h"
 
-#include <QFile>
+#include <QResource>
 #include <QImage>
 #include <QtEndian>
 #include <cstring>
 
 QPixmap Kuva(const QString& nimi) {
-  QFile f(QStringLiteral(":/icons/") + nimi + QStringLiteral(".argb"));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray data = f.readAll();
+  const QResource r(QStringLiteral(":/icons/") + nimi + QStringLiteral(".argb"));
+  if (!r.isValid()) return {};
+  // Stored uncompressed (CMakeLists.txt), so the bytes are read in place.
+  const QByteArray data = r.compressionAlgorithm() == QResource::NoCompression
+                              ? QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()), r.size())
+                              : r.uncompressedData();
   if (data.size() < 12 || !data.startsWith("SRMK")) return {};
   const int leveys = int(qFromLittleEndian<quint32>(data.constData() + 4));
   const int korkeus = int(qFromLittleEndian<quint32>(data.constData() + 8));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "base/ui/SyottoForm.h"
+#include "base/ui/Tyyli.h"
 
 namespace {
 const QString kOtsikko = QStringLiteral("Sormeri");
@@ -22,6 +23,7 @@ void kopioitava(QMessageBox& box) {
 }
 
 void viesti(QMessageBox::Icon kuvake, const QString& teksti) {
+  AsennaKäännös();
   QMessageBox box(kuvake, kOtsikko, teksti, QMessageBox::Ok, viestinOmistaja());
   kopioitava(box);
   box.exec();
@@ -42,6 +44,7 @@ void QtVuorovaikutus::Ilmoita(const QString& teksti) { viesti(QMessageBox::NoIco
 void QtVuorovaikutus::Varoita(const QString& teksti) { viesti(QMessageBox::Warning, teksti); }
 
 bool QtVuorovaikutus::KysyKylläEi(const QString& kysymys, int oletusEi) {
+  AsennaKäännös();
   QMessageBox box(QMessageBox::NoIcon, kOtsikko, kysymys, QMessageBox::Yes | QMessageBox::No,
                   viestinOmistaja());
   box.setDefaultButton(oletusEi ? QMessageBox::No : QMessageBox::Yes);
@@ -51,6 +54,7 @@ bool QtVuorovaikutus::KysyKylläEi(const QString& kysymys, int oletusEi) {
 }
 
 bool QtVuorovaikutus::KysyTeksti(const QString& kysymys, QString& teksti, int maksimipituus) {
+  AsennaKäännös();
   // Without a parent: the prompt outlives the window that first asked. It
   // opens over the window that asks.
   if (!syotto_) syotto_ = new SyottoForm(nullptr, &vahti_);
@@ -65,6 +69,7 @@ bool QtVuorovaikutus::KysyTeksti(const QString& kysymys, QString& teksti, int ma
 }
 
 bool QtVuorovaikutus::KysyOkPeruuta(const QString& teksti, const QString& otsikko) {
+  AsennaKäännös();
   QMessageBox box(QMessageBox::NoIcon, otsikko, teksti, QMessageBox::Ok | QMessageBox::Cancel,
                   viestinOmistaja());
   box.setDefaultButton(QMessageBox::Ok);
@@ -73,6 +78,7 @@ bool QtVuorovaikutus::KysyOkPeruuta(const QString& teksti, const QString& otsikk
 }
 
 QString QtVuorovaikutus::ValitseKansio(const QString& otsikko, const QString& alku) {
+  AsennaKäännös();
   return QFileDialog::getExistingDirectory(viestinOmistaja(), otsikko, alku);
 }
 

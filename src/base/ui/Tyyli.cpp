@@ -1,8 +1,11 @@
 #include "base/ui/Tyyli.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QTranslator>
 
 #include "base/ui/Alusta.h"
 
@@ -24,4 +27,13 @@ QFont Sovellusfontti() { return SansFontti(8.25); }
 void AsetaUlkoasu() {
   QApplication::setStyle(new SormeriTyyli);
   QApplication::setFont(Sovellusfontti());
+}
+
+void AsennaKäännös() {
+  static QTranslator* käännös = nullptr;
+  if (käännös || !qApp) return;
+  käännös = new QTranslator(qApp);
+  if (käännös->load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(käännös);
 }

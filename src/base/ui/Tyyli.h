@@ -23,3 +23,9 @@ QFont Sovellusfontti();
 // Gives the application its style and font. Call once, right after the
 // application object is made and before any window is.
 void AsetaUlkoasu();
+
+// The toolkit's own texts in Finnish (the standard buttons read Kyllä, Ei
+// and OK). Loaded at the first call; the message boxes and dialogs call it
+// before they are made, and the program once its first window is up, so
+// that the first window does not wait for it.
+void AsennaKäännös();

@@ -5,9 +5,8 @@
 #include <QPixmap>
 #include <QScopedValueRollback>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QSocketNotifier>
-#include <QTranslator>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -109,12 +108,6 @@ int main(int argc, char* argv[]) {
   kuvake.addPixmap(Kuva(QStringLiteral("sormeri32")));
   QApplication::setWindowIcon(kuvake);
 
-  // The standard buttons read Kyllä, Ei and OK.
-  QTranslator kaannos;
-  if (kaannos.load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"),
-                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&kaannos);
-
   QtVuorovaikutus vuorovaikutus;
   const Työkansio kansio = Työkansio::Valitse(
       {komentorivi.kansio, qEnvironmentVariable("SORMERI_HOME"), QDir::currentPath(),
@@ -150,6 +143,7 @@ int main(int argc, char* argv[]) {
   ikkuna.Käynnistä();
   if (ui.lopetetaan) return 0;
   ikkuna.show();
+  QTimer::singleShot(0, &ikkuna, [] { AsennaKäännös(); });
   const int tulos = sovellus.exec();
   // Top-level windows of their own, owned by no one.
   ui.PoistaNäppäimistö();

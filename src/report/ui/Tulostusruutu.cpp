@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "base/ui/Alusta.h"
+#include "base/ui/Tyyli.h"
 #include "store/Tallennus.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "help/ui/OhjeForm.h"
@@ -27,6 +28,7 @@ constexpr double kSivunVasen = 120;
 constexpr double kSivunLeveys = 6735;
 
 bool järjestelmänDialogi(QPrinter& kirjoitin, QWidget* omistaja) {
+  AsennaKäännös();
   QPrintDialog dialogi(&kirjoitin, omistaja);
   dialogi.setWindowTitle(QStringLiteral("Tulosta"));
   return dialogi.exec() == QDialog::Accepted;
