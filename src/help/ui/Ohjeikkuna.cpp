@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -216,15 +217,29 @@ void Ohjeikkuna::seisoModaalinPuolesta() {
   QWidget* modaali = QApplication::activeModalWidget();
   if (!oma || !modaali || modaali->window() == this) return;
   QWindow* sen = modaali->window()->windowHandle();
-  if (!sen || !sen->isVisible() || oma->transientParent() == sen) return;
+  if (!sen || oma->transientParent() == sen) return;
+  if (!sen->isVisible()) {
+    // Not up yet, or being shown again (a window is hidden and shown to
+    // move it): stand for it once it shows.
+    connect(
+        sen, &QWindow::visibleChanged, this,
+        [this](bool näkyy) {
+          if (näkyy) seisoModaalinPuolesta();
+        },
+        Qt::SingleShotConnection);
+    return;
+  }
   // Qt lets a modal window's transients through; the window manager keeps
   // the help above it, where it can be seen.
   oma->setTransientParent(sen);
-  // Once that window is gone or hidden, the help belongs to no window again.
+  // Once that window is hidden the help belongs to no window again; if it
+  // was only hidden for a moment, or another modal window is still open, the
+  // help stands for that one once the toolkit has settled.
   connect(sen, &QWindow::visibleChanged, this, [this, sen](bool näkyy) {
     if (näkyy) return;
     disconnect(sen, &QWindow::visibleChanged, this, nullptr);
     if (QWindow* w = windowHandle(); w && w->transientParent() == sen) w->setTransientParent(nullptr);
+    QTimer::singleShot(0, this, [this] { seisoModaalinPuolesta(); });
   });
 }
 
