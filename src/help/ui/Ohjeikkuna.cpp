@@ -284,8 +284,13 @@ void Ohjeikkuna::sovitaKuvat() {
         if (vanha.width() != pikseleinä) {
           QString tiheä = polku;
           if (dpr > 1) tiheä.insert(tiheä.lastIndexOf(u'.'), QStringLiteral("@2x"));
-          QImage lähde(tiheä);
-          if (lähde.isNull()) lähde.load(polku);
+          auto löydetty = lähdekuvat_.constFind(tiheä);
+          if (löydetty == lähdekuvat_.cend()) {
+            QImage luettu(tiheä);
+            if (luettu.isNull()) luettu.load(polku);
+            löydetty = lähdekuvat_.insert(tiheä, luettu);
+          }
+          const QImage& lähde = *löydetty;
           if (lähde.isNull()) continue;
           QImage pieni = lähde.scaledToWidth(pikseleinä, Qt::SmoothTransformation);
           pieni.setDevicePixelRatio(dpr);

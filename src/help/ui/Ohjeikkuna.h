@@ -3,6 +3,8 @@
 // them, back and forward, links between the pages and a search over all of
 // them. F1 in any window opens it at that window's page; it stays open beside
 // the program's windows until it is closed.
+#include <QHash>
+#include <QImage>
 #include <QWidget>
 
 #include "help/Ohjesivut.h"
@@ -57,4 +59,7 @@ private:
   Ohjesivut sivut_;
   QString kansio_;
   QString haettu_;
+  // The pictures as read, by file name, so that resizing the window only
+  // scales them again.
+  QHash<QString, QImage> lähdekuvat_;
 };
