@@ -4,7 +4,8 @@
 # manage the tip (no task bar entry), a click on the tip reaches the icon
 # under it, and the tip goes when the report comes in front. F1 opens the
 # help at the main window's page; over the modal lesson list it opens that
-# list's page and takes typing (a search). The Ohje menu opens the About
+# list's page and takes typing (a search); a help opened before the list
+# takes typing beside it too. The Ohje menu opens the About
 # window, which Enter closes.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
@@ -81,6 +82,28 @@ sleep 0.2
 e2e_type "tankki"
 e2e_key Return
 wait_title "Sormerin ohje - Kirjainammuntapeli"
+e2e_key Escape
+e2e_window "Näppäimistöharjoitukset" >/dev/null
+e2e_key Escape
+for _ in $(seq 100); do xdotool search --onlyvisible --name "^Näppäimistöharjoitukset$" >/dev/null 2>&1 || break; sleep 0.05; done
+
+# A help opened before a modal window works beside it: activated, it takes
+# typing (a search) while the lesson list stays open.
+e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null
+e2e_key F1
+wait_title "Sormerin ohje - Pääikkuna"
+help=$(xdotool search --onlyvisible --name "^Sormerin ohje" | head -1)
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+e2e_open_lessons
+xdotool windowactivate --sync "$help" 2>/dev/null || true
+[ "$(xdotool getactivewindow)" = "$help" ] || e2e_fail "the help cannot be activated beside the lesson list"
+e2e_key alt+o
+sleep 0.2
+e2e_key ctrl+a
+e2e_type "tankki"
+e2e_key Return
+wait_title "Sormerin ohje - Kirjainammuntapeli"
+xdotool search --onlyvisible --name "^Näppäimistöharjoitukset$" >/dev/null 2>&1 || e2e_fail "the lesson list closed"
 e2e_key Escape
 e2e_window "Näppäimistöharjoitukset" >/dev/null
 e2e_key Escape
