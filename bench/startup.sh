@@ -33,30 +33,42 @@ luokka="$tmp/luokka"; mkdir -p "$luokka"
 cp "$tmp"/usr/share/sormeri/* "$luokka/"
 printf 'Nimi=Testaaja\r\n' > "$luokka/Kayttaja.Dat"
 
-: > "$tmp/bare"; : > "$tmp/first"; : > "$tmp/second"; : > "$tmp/class"
+# Two passes, each against bare windows of its own: the first start writes
+# the seed and syncs the file system, and the writeback that follows slowed
+# whichever run came next (up to 0.15 of the ratio), so starts that read
+# only are not timed in its wake.
+: > "$tmp/bare"; : > "$tmp/bare1"; : > "$tmp/first"; : > "$tmp/second"; : > "$tmp/class"
 # One warm-up of each, so that the file cache is the same for all.
 "$watch" bare "$tyhja" "$bare" >/dev/null
 HOME="$toinen" "$watch" "Sormeri-kymmensormi" "$toinen" "$prog" >/dev/null
 for _ in $(seq "$rounds"); do
   "$watch" bare "$tyhja" "$bare" >> "$tmp/bare"
+  HOME="$toinen" "$watch" "Sormeri-kymmensormi" "$toinen" "$prog" >> "$tmp/second"
+  "$watch" "Sormeri-kymmensormi" "$luokka" "$prog" >> "$tmp/class"
+done
+for _ in $(seq "$rounds"); do
+  sync
+  "$watch" bare "$tyhja" "$bare" >> "$tmp/bare1"
   koti="$tmp/koti$RANDOM$RANDOM"; mkdir -p "$koti"
   HOME="$koti" "$watch" "Syöttöruutu" "$koti" "$prog" >> "$tmp/first"
   [ -f "$koti/.local/share/sormeri/Harj1.txt" ] || { echo "first start did not seed" >&2; exit 1; }
   rm -rf "$koti"
-  HOME="$toinen" "$watch" "Sormeri-kymmensormi" "$toinen" "$prog" >> "$tmp/second"
-  "$watch" "Sormeri-kymmensormi" "$luokka" "$prog" >> "$tmp/class"
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-bms=$(cut -d' ' -f1 "$tmp/bare" | median)
-brss=$(cut -d' ' -f2 "$tmp/bare" | median)
-fms=$(cut -d' ' -f1 "$tmp/first" | median)
-sms=$(cut -d' ' -f1 "$tmp/second" | median)
-srss=$(cut -d' ' -f2 "$tmp/second" | median)
-cms=$(cut -d' ' -f1 "$tmp/class" | median)
-printf 'median of %d interleaved runs of the installed program\n' "$rounds"
-printf 'bare window:                %6.1f ms  %6d KiB\n' "$bms" "$brss"
-printf 'first start (seed, prompt): %6.1f ms  ratio %.2f\n' "$fms" "$(echo "$fms / $bms" | bc -l)"
-printf 'second start (main):        %6.1f ms  ratio %.2f  %6d KiB  memory ratio %.2f\n' \
-  "$sms" "$(echo "$sms / $bms" | bc -l)" "$srss" "$(echo "$srss / $brss" | bc -l)"
-printf 'classroom folder (main):    %6.1f ms  ratio %.2f\n' "$cms" "$(echo "$cms / $bms" | bc -l)"
+median() { sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+# Column N of a file's lines, and the median of each round's ratio to the
+# bare window of the same round: a load that comes and goes on a shared
+# machine moves both runs of a round alike.
+col() { cut -d' ' -f"$2" "$1" | median; }
+suhde() { paste -d' ' "$1" "$2" | awk -v c="$3" '{print $c / $(c + 3)}' | median; }
+printf 'median of %d interleaved rounds of the installed program\n' "$rounds"
+printf '%-28s %8s %7s %9s %7s %9s\n' "" "mapped" "ratio" "processor" "ratio" "memory"
+printf '%-28s %6.1f ms %7s %6.1f ms %7s %6d KiB\n' "bare window" "$(col "$tmp/bare" 1)" "" "$(col "$tmp/bare" 3)" "" "$(col "$tmp/bare" 2)"
+rivi() {
+  printf '%-28s %6.1f ms %7.2f %6.1f ms %7.2f %6d KiB\n' "$1" "$(col "$2" 1)" "$(suhde "$2" "$3" 1)" \
+    "$(col "$2" 3)" "$(suhde "$2" "$3" 3)" "$(col "$2" 2)"
+}
+rivi "second start (main)" "$tmp/second" "$tmp/bare"
+rivi "classroom folder (main)" "$tmp/class" "$tmp/bare"
+printf '%-28s %6.1f ms %7s %6.1f ms\n' "bare window, seeding pass" "$(col "$tmp/bare1" 1)" "" "$(col "$tmp/bare1" 3)"
+rivi "first start (seed, prompt)" "$tmp/first" "$tmp/bare1"

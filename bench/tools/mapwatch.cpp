@@ -1,7 +1,9 @@
 // Starts a program and reports how long it takes until a top-level window
-// with the given title is mapped, and the program's resident memory then.
+// with the given title is mapped, the processor time it had used by then (all
+// its threads: unlike the wall time, hardly moved by other loads of a shared
+// machine), and the program's resident memory once it has painted.
 // Usage: mapwatch TITLE-PREFIX WORKDIR PROGRAM [ARGS...]
-// Prints: <milliseconds> <resident KiB>
+// Prints: <milliseconds> <resident KiB> <processor milliseconds>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <string>
 
@@ -48,6 +51,22 @@ long rssKiB(pid_t pid) {
   return -1;
 }
 
+// Time on a processor of every thread, from the scheduler's counters (ns).
+double prosessoriMs(pid_t pid) {
+  const std::string kansio = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  if (DIR* d = opendir(kansio.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream f(kansio + "/" + e->d_name + "/schedstat");
+      double t = 0;
+      if (f >> t) ns += t;
+    }
+    closedir(d);
+  }
+  return ns / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,18 +91,22 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   double ms = -1;
+  double prosessori = -1;
   while (ms < 0) {
     XEvent e;
     XNextEvent(d, &e);
     if (e.type != MapNotify) continue;
     // Qt sets the title before mapping; a window without one is not ours.
-    if (otsikko(d, e.xmap.window).rfind(haettu, 0) == 0) ms = nyt() - alku;
+    if (otsikko(d, e.xmap.window).rfind(haettu, 0) == 0) {
+      ms = nyt() - alku;
+      prosessori = prosessoriMs(pid);
+    }
     if (nyt() - alku > 20000) break;
   }
   usleep(300000);  // let the first paint settle before reading memory
   const long rss = rssKiB(pid);
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
-  std::printf("%.1f %ld\n", ms, rss);
+  std::printf("%.1f %ld %.2f\n", ms, rss, prosessori);
   return ms < 0 ? 1 : 0;
 }
