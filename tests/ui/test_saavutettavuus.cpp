@@ -21,6 +21,7 @@
 #include "frame/ui/Nappaimisto.h"
 #include "base/ui/Syottoruutu.h"
 #include "lessons/ui/NapHarj.h"
+#include "base/ui/Sivuruutu.h"
 
 namespace {
 
@@ -132,11 +133,24 @@ TEST(Saavutettavuus, TheMainWindowAndADrillReadAsTheLearnerSeesThem) {
   QTest::keyClicks(drilli.Syöttöruutu, "asx");
   const QString drillinPuu = Saavutettavuuspuu(QAccessible::queryAccessibleInterface(&drilli));
   std::printf("%s\n", qPrintable(drillinPuu));
+  // Where the learner is and how the last key went, as the page's caret,
+  // the input box's description, the marks' names; the counters as text.
   for (const char* rivi : {"StaticText \"Harjoitusteksti\" = asdf jklö\\nfdsa ölkj",
-                           "EditableText \"Kirjoitusruutu\" [Kirjoita tähän harjoitustekstin rivi. Enter päättää rivin.] = asx",
-                           "StaticText \"Kirjoitettu: 3", "StaticText \"Virheitä: 1", "Button \"Lopeta\"",
-                           "StaticText \"Seuraavan merkin osoitin\"", "StaticText \"Virhemerkki\""})
+                           "EditableText \"Kirjoitusruutu\" [Väärin: kirjoitettu x, pitäisi olla d. Seuraava "
+                           "merkki: f. Kirjoita tähän harjoitustekstin rivi. Enter päättää rivin.] = asx",
+                           "StaticText \"Kirjoitettu\" = Kirjoitettu: 3", "StaticText \"Virheitä\" = Virheitä: 1",
+                           "Button \"Lopeta\" [Lopettaa harjoituksen. Pikanäppäin Alt+L.]",
+                           "StaticText \"Seuraavan merkin osoitin: rivi 1, merkki 4, f\"",
+                           "StaticText \"Virhemerkki: rivi 1, merkki 3\""})
     EXPECT_TRUE(drillinPuu.contains(QString::fromUtf8(rivi))) << rivi;
+  QAccessibleTextInterface* sivu = QAccessible::queryAccessibleInterface(drilli.Tekstiruutu)->textInterface();
+  ASSERT_TRUE(sivu);
+  EXPECT_EQ(sivu->cursorPosition(), 3);
+  EXPECT_EQ(sivu->text(sivu->cursorPosition(), sivu->cursorPosition() + 1), "f");
+  QTest::keyClicks(drilli.Syöttöruutu, "f ");
+  EXPECT_EQ(sivu->text(sivu->cursorPosition(), sivu->cursorPosition() + 1), "j");
+  EXPECT_TRUE(drilli.Syöttöruutu->accessibleDescription().startsWith("Oikein. Seuraava merkki: j"))
+      << drilli.Syöttöruutu->accessibleDescription().toStdString();
   EXPECT_EQ(Nimettömät(&drilli), QStringList());
   drilli.close();
 }

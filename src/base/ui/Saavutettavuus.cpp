@@ -27,7 +27,7 @@ public:
   }
   void doAction(const QString& nimi) override {
     auto* k = static_cast<Kuvake*>(widget());
-    if (nimi == pressAction() && k->isEnabled() && k->klikattu) k->klikattu();
+    if (nimi == pressAction() && k->isEnabled() && k->klikattu) k->painaMyöhemmin();
   }
 };
 
@@ -52,7 +52,8 @@ public:
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
+  // The caret stands where the learner is: at the next character to type.
+  int cursorPosition() const override { return static_cast<const Sivuruutu*>(widget())->kohtaTekstissä(); }
   void setCursorPosition(int) override {}
   QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
   int characterCount() const override { return int(kaikki().size()); }
@@ -64,18 +65,74 @@ public:
     return {};
   }
 
-  // The lines of the page without the empty rows between and after them.
-  static QString SivunTeksti(const Sivuruutu* s) {
-    QStringList rivit;
-    for (const QString& r : s->rivit())
-      if (!r.trimmed().isEmpty()) rivit << QString(r).replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return rivit.join(u'\n');
+  static QString SivunTeksti(const Sivuruutu* s) { return s->luettavaTeksti(); }
+};
+
+// A label whose text is a figure that changes (a counter): read as text
+// under a name of its own, not only as a name that keeps changing.
+class LuvunSaavutettavuus : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+  explicit LuvunSaavutettavuus(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                           : QAccessibleWidget::interface_cast(t);
   }
+  QString kaikki() const { return static_cast<const QLabel*>(widget())->text(); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return kaikki();
+    return QAccessibleWidget::text(t);
+  }
+  void selection(int, int* a, int* l) const override { *a = *l = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
+  int characterCount() const override { return int(kaikki().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* a, int* l) const override {
+    *a = *l = 0;
+    return {};
+  }
+};
+
+// A picture that shows an amount (the time bar): read as a value in per
+// cent.
+class MääränSaavutettavuus : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+  explicit MääränSaavutettavuus(QWidget* w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                            : QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QStringLiteral("%1 %").arg(currentValue().toInt());
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    // Hidden when the bar has run out, yet still a figure to read.
+    s.invisible = false;
+    return s;
+  }
+  QVariant currentValue() const override { return widget()->property(MääräOminaisuus); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return 100; }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
 };
 
 QAccessibleInterface* tehdas(const QString&, QObject* o) {
   if (auto* k = dynamic_cast<Kuvake*>(o)) return new KuvakkeenSaavutettavuus(k);
   if (auto* s = dynamic_cast<Sivuruutu*>(o)) return new SivunSaavutettavuus(s);
+  if (auto* w = qobject_cast<QWidget*>(o); w && w->property(MääräOminaisuus).isValid())
+    return new MääränSaavutettavuus(w);
+  if (auto* l = qobject_cast<QLabel*>(o); l && l->property(LukuOminaisuus).toBool())
+    return new LuvunSaavutettavuus(l);
   return nullptr;
 }
 
@@ -97,6 +154,20 @@ QString Vihjeteksti(const QWidget* w) {
   // The hover tip's own text where the window gives one, else the tooltip.
   const QString oma = w->property("ohjeteksti").toString();
   return oma.isEmpty() ? w->toolTip() : oma;
+}
+
+void AsetaMäärä(QWidget* w, int prosentti) {
+  const QVariant ennen = w->property(MääräOminaisuus);
+  w->setProperty(MääräOminaisuus, prosentti);
+  if (QAccessible::isActive() && ennen.toInt() != prosentti) {
+    QAccessibleValueChangeEvent muutos(w, prosentti);
+    QAccessible::updateAccessibility(&muutos);
+  }
+}
+
+void MerkitseLuvuksi(QLabel* l, const QString& nimi) {
+  l->setProperty(LukuOminaisuus, true);
+  l->setAccessibleName(nimi);
 }
 
 void AsennaSaavutettavuus() {

@@ -8,7 +8,17 @@
 // names it).
 #include <QString>
 
+class QLabel;
 class QWidget;
+
+inline constexpr char MääräOminaisuus[] = "sormeriMaara";
+inline constexpr char LukuOminaisuus[] = "sormeriLuku";
+
+// A widget that shows an amount as a picture (the time bar) reads as a
+// value in per cent; each change is told to a screen reader.
+void AsetaMäärä(QWidget* w, int prosentti);
+// A label that shows a changing figure reads as text under the name nimi.
+void MerkitseLuvuksi(QLabel* l, const QString& nimi);
 
 // Once, after the application object exists; the tests install it too.
 void AsennaSaavutettavuus();

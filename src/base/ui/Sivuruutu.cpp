@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <algorithm>
 
 #include "base/ui/Viivakerros.h"
 
@@ -44,6 +45,38 @@ void Sivuruutu::lisääViiva(const QLineF& viiva) {
 void Sivuruutu::poistaViivat() {
   viivat_.clear();
   if (kerros_) kerros_->tyhjennä();
+}
+
+QString Sivuruutu::luettavaTeksti() const {
+  QStringList rivit;
+  for (const QString& r : rivit_)
+    if (!r.trimmed().isEmpty()) rivit << QString(r).replace(QStringLiteral("&&"), QStringLiteral("&"));
+  return rivit.join(u'\n');
+}
+
+int Sivuruutu::kohtaTekstissä() const {
+  int kohta = 0;
+  for (int i = 0; i < rivit_.size(); ++i) {
+    if (rivit_[i].trimmed().isEmpty()) continue;
+    const QString rivi = QString(rivit_[i]).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (i >= kohtaRivi_) {
+      if (i > kohtaRivi_) return kohta;  // an empty row: the next row's start
+      // Columns count "&&" as one character, as the page shows it.
+      return kohta + std::clamp(kohtaSarake_, 0, int(rivi.size()));
+    }
+    kohta += int(rivi.size()) + 1;
+  }
+  return std::max(0, kohta - 1);
+}
+
+void Sivuruutu::asetaKohta(int rivi, int sarake) {
+  if (rivi == kohtaRivi_ && sarake == kohtaSarake_) return;
+  kohtaRivi_ = rivi;
+  kohtaSarake_ = sarake;
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent siirto(this, kohtaTekstissä());
+    QAccessible::updateAccessibility(&siirto);
+  }
 }
 
 QPoint Sivuruutu::tekstinAlku() const { return {frameWidth() + kReunus, frameWidth() + kReunus}; }

@@ -29,6 +29,15 @@ public:
   // Where the text starts inside the frame.
   QPoint tekstinAlku() const;
 
+  // The learner's place on the page, row and column of the next character:
+  // a screen reader follows it as the caret of the page's text.
+  void asetaKohta(int rivi, int sarake);
+  // That place as an offset into the page's readable text (its non-empty
+  // rows joined by line feeds, "&&" read as one "&").
+  int kohtaTekstissä() const;
+  // The readable text itself.
+  QString luettavaTeksti() const;
+
 protected:
   void paintEvent(QPaintEvent* e) override;
 
@@ -37,4 +46,5 @@ private:
   QStringList rivit_;
   QList<QLineF> viivat_;
   QPointer<Viivakerros> kerros_;
+  int kohtaRivi_ = 0, kohtaSarake_ = 0;
 };

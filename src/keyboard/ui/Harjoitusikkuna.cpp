@@ -4,9 +4,11 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <cmath>
 
 #include "base/ui/Alusta.h"
+#include "base/ui/Saavutettavuus.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "base/ui/Sivuruutu.h"
 #include "base/ui/Syottoruutu.h"
@@ -28,10 +30,19 @@ Harjoitusikkuna::Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
+  MerkitseLuvuksi(KirjoitettulkmTeksti, QStringLiteral("Kirjoitettu"));
+  MerkitseLuvuksi(VirhelkmTeksti, QStringLiteral("Virheitä"));
   Lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
   Lopeta->setAutoDefault(false);
   Lopeta->setFocusPolicy(Qt::NoFocus);  // keys always go to the input box
   connect(Lopeta, &QPushButton::clicked, this, [this] { close(); });
+  // Esc and every key that gives a character are typed here; Alt+L is not,
+  // and ends the drill from the keyboard as the button does.
+  auto* lopetus = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this);
+  connect(lopetus, &QShortcut::activated, Lopeta, &QPushButton::click);
+  Lopeta->setAccessibleDescription(QStringLiteral("Lopettaa harjoituksen. Pikanäppäin Alt+L."));
+  Syöttöruutu->setAccessibleName(QStringLiteral("Kirjoitusruutu"));
+  syötönKuvaus_ = Syöttöruutu->accessibleDescription();
   asetaFontti(0);
 }
 
@@ -69,6 +80,22 @@ void Harjoitusikkuna::asettele(double sarakkeet, double korkeusRiveinä) {
   sijoita(KirjoitettulkmTeksti, vasen, mitat_.laskuri1Ylä, laskuri1, laskurinKorkeus);
   sijoita(VirhelkmTeksti, vasen, mitat_.laskuri2Ylä, laskuri2, laskurinKorkeus);
   setFixedSize(px(vasen + std::max(laskuri1, laskuri2) + 200), px(syöttöYlä + korkeus + 200));
+}
+
+QString Harjoitusikkuna::merkinNimi(const QString& merkki) {
+  if (merkki.isEmpty()) return QStringLiteral("rivinvaihto");
+  if (merkki == QStringLiteral(" ")) return QStringLiteral("välilyönti");
+  return merkki;
+}
+
+void Harjoitusikkuna::kerroKohta(int rivi, int sarake, const QString& seuraava, const QString& edellinen) {
+  Tekstiruutu->asetaKohta(rivi, sarake);
+  QString kuvaus = edellinen;
+  if (!kuvaus.isEmpty()) kuvaus += QStringLiteral(". ");
+  kuvaus += QStringLiteral("Seuraava merkki: ") + merkinNimi(seuraava);
+  // What the box is for is read after the place.
+  if (!syötönKuvaus_.isEmpty()) kuvaus += QStringLiteral(". ") + syötönKuvaus_;
+  Syöttöruutu->setAccessibleDescription(kuvaus);
 }
 
 QPoint Harjoitusikkuna::sivunKohta(int rivi, double merkki) const {

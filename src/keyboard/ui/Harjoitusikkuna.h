@@ -54,6 +54,13 @@ public:
   Näppäintilanne tilanne(const Näppäily& n, const QString& kirjoitettu, const QString& odotettu,
                          bool virheestäPiippaus, bool korjausSallittu) const;
 
+  // Tells a screen reader where the learner is: the page's caret moves to
+  // row rivi, column sarake; the input box's description says the next
+  // character and, when given, how the last key went.
+  void kerroKohta(int rivi, int sarake, const QString& seuraava, const QString& edellinen = {});
+  // A character as it is read out: "välilyönti", "rivinvaihto" for none.
+  static QString merkinNimi(const QString& merkki);
+
 protected:
   Käyttöliittymä& ui_;
   Sovellus& app_;
@@ -67,6 +74,7 @@ protected:
 private:
   void sulje();
   Drillimitat mitat_;
+  QString syötönKuvaus_;
   double cw_ = 120, lh_ = 240;
   int sarakkeet_ = 60;
   bool suljettu_ = false;

@@ -152,13 +152,21 @@ void NapHarj::OsoitinAseta() {
   // Under the middle of the character, its tip just below the text row.
   OsoitinCaption->move(musteenPaikka(OsoitinCaption, (a.x() + b.x()) / 2.0, a.y() + 1, true));
   OsoitinCaption->raise();
+  const QString seuraava = harjoitus_->seuraavaMerkki();
+  OsoitinCaption->setAccessibleName(QStringLiteral("Seuraavan merkin osoitin: rivi %1, merkki %2, %3")
+                                        .arg(k.rivi / 2 + 1)
+                                        .arg(int(k.sarake) + 1)
+                                        .arg(merkinNimi(seuraava)));
+  kerroKohta(k.rivi - 1, int(k.sarake), seuraava, edellinen_);  // the pointer stands a row below
+  edellinen_.clear();
 }
 
 void NapHarj::MerkitseVirhemerkki() {
   const Ruutukohta k = harjoitus_->virhemerkinKohta();
   const QPoint a = syötönKohta(k.rivi, k.sarake);
   const QPoint b = syötönKohta(k.rivi + 1, k.sarake + 1);
-  QLabel* merkki = merkkilappu(this, VirheenMerkintä[0]->text(), false, QStringLiteral("Virhemerkki"));
+  QLabel* merkki = merkkilappu(this, VirheenMerkintä[0]->text(), false,
+                               QStringLiteral("Virhemerkki: rivi %1, merkki %2").arg(k.rivi / 2 + 1).arg(int(k.sarake) + 1));
   // Over the middle of the wrong character.
   merkki->move(musteenPaikka(merkki, (a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0, false));
   merkki->show();
@@ -173,7 +181,12 @@ void NapHarj::poistaVirhemerkit() {
 
 void NapHarj::Syöttöruutu_KeyDown(const Näppäily& n) {
   if (suljettu_ || !harjoitus_) return;
+  const QString odotettu = harjoitus_->seuraavaMerkki();
   const Askeltulos t = harjoitus_->näppäin({n.vk, n.shift, n.ctrl, n.alt, n.merkki});
+  if (t.laji == Askeltulos::Merkki)
+    edellinen_ = t.virhe ? QStringLiteral("Väärin: kirjoitettu %1, pitäisi olla %2")
+                               .arg(merkinNimi(n.merkki), merkinNimi(odotettu))
+                         : QStringLiteral("Oikein");
   if (t.piippaa) app_.vuorovaikutus.Piippaa();
   switch (t.laji) {
     case Askeltulos::Hylätty:

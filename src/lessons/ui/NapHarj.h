@@ -54,5 +54,6 @@ private:
 
   std::unique_ptr<Näppäinharjoitus> harjoitus_;
   Harjoitustulos alkutulos_;  // the record as the drill found it
+  QString edellinen_;         // how the last key went, for a screen reader
   bool suljettu_ = false;
 };

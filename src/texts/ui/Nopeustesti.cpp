@@ -6,6 +6,7 @@
 
 #include "help/Ohjeaiheet.h"
 #include "base/ui/Alusta.h"
+#include "base/ui/Saavutettavuus.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "base/ui/Syottoruutu.h"
 #include "texts/Tekstikirjasto.h"
@@ -25,6 +26,8 @@ Nopeustesti::Nopeustesti(Käyttöliittymä& ui, QWidget* parent)
   p.setColor(QPalette::Window, QColor(0, 255, 0));
   Aika->setPalette(p);
   Aika->hide();
+  Aika->setAccessibleName(QStringLiteral("Jäljellä oleva aika"));
+  AsetaMäärä(Aika, 100);
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -74,6 +77,7 @@ void Nopeustesti::Timer1_Timer() {
     // The top stays; the bar shortens from its lower end.
     Aika->resize(Aika->width(), px(t.palkki));
     Aika->setVisible(t.palkki > 0);
+    if (AikapalkinKorkeus > 0) AsetaMäärä(Aika, int(std::lround(100.0 * t.palkki / AikapalkinKorkeus)));
   }
   if (t.loppu) NopeustestiLoppu();
 }

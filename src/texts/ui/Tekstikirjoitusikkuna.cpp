@@ -1,5 +1,7 @@
 #include "texts/ui/Tekstikirjoitusikkuna.h"
 
+#include <algorithm>
+
 #include "base/ui/Alusta.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "base/ui/Sivuruutu.h"
@@ -23,6 +25,7 @@ void Tekstikirjoitusikkuna::AsetaTekstirivi() {
   // An ampersand in the text is shown as itself.
   Tekstiruutu->asetaTeksti(QString(kirjoitus_->sivu()).replace(u'&', QStringLiteral("&&")));
   Tekstiruutu->poistaViivat();
+  kerroKohta();
 }
 
 void Tekstikirjoitusikkuna::näppäinAlas(const Näppäily& n) {
@@ -36,18 +39,33 @@ void Tekstikirjoitusikkuna::näppäinAlas(const Näppäily& n) {
     case Tekstiaskel::Merkki:
       Syöttöruutu->lisää(a.merkki);
       KirjoitettuTekstiLkmAseta();
+      kerroKohta();
       return;
     case Tekstiaskel::Askelpalautin:
       Syöttöruutu->poistaViimeinen();
       KirjoitettuTekstiLkmAseta();
+      kerroKohta();
       return;
     case Tekstiaskel::Rivinvaihto:
       rivinVaihto(a);
+      if (!a.loppu) kerroKohta();
       return;
   }
 }
 
+void Tekstikirjoitusikkuna::kerroKohta() {
+  // Words are judged at the line's end, so only the place and the next
+  // character are told while typing.
+  const QString& rivi = kirjoitus_->rivi(kirjoitus_->K());
+  const int sarake = int(kirjoitus_->kirjoitettu().size());
+  const int r = std::max(1, kirjoitus_->R());
+  Harjoitusikkuna::kerroKohta((kirjoitus_->K() - 1) % r, sarake, rivi.mid(sarake, 1), edellinen_);
+  edellinen_.clear();
+}
+
 void Tekstikirjoitusikkuna::rivinVaihto(const Tekstiaskel& a) {
+  // The speed test strikes nothing; its errors are told at its end.
+  if (!a.viivat.isEmpty()) edellinen_ = QStringLiteral("Rivillä virheellisiä sanoja: %1").arg(a.viivat.size());
   const QPointF alku = Tekstiruutu->tekstinAlku();
   for (const QLineF& v : a.viivat)
     Tekstiruutu->lisääViiva(QLineF(alku + v.p1() / TwipsPerPikseli, alku + v.p2() / TwipsPerPikseli));

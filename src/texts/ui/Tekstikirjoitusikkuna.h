@@ -25,6 +25,10 @@ protected:
   virtual void rivinVaihto(const Tekstiaskel& a);
   // The exercise is over.
   virtual void loppu() {}
+  // A screen reader learns the place on the page and the next character,
+  // and after a line how many of its words were struck.
+  void kerroKohta();
+  QString edellinen_;
 
   std::unique_ptr<Tekstikirjoitus> kirjoitus_;
 };
