@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QVariant>
+#include <algorithm>
 
 #include "base/ui/Kuvake.h"
 #include "base/ui/Sivuruutu.h"
@@ -100,6 +101,41 @@ public:
   }
 };
 
+// A drawn document (the report page): its text, for reading through.
+class AsiakirjanSaavutettavuus : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+  AsiakirjanSaavutettavuus(QWidget* w, const Luettava* l) : QAccessibleWidget(w, QAccessible::Document), l_(l) {}
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                           : QAccessibleWidget::interface_cast(t);
+  }
+  QString kaikki() const { return l_->luettavaTeksti(); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return kaikki();
+    return QAccessibleWidget::text(t);
+  }
+  void selection(int, int* a, int* l) const override { *a = *l = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return kohta_; }
+  void setCursorPosition(int k) override { kohta_ = std::clamp(k, 0, characterCount()); }
+  QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
+  int characterCount() const override { return int(kaikki().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* a, int* l) const override {
+    *a = *l = 0;
+    return {};
+  }
+
+private:
+  const Luettava* l_;
+  int kohta_ = 0;
+};
+
 // A picture that shows an amount (the time bar): read as a value in per
 // cent.
 class MääränSaavutettavuus : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -129,6 +165,7 @@ public:
 QAccessibleInterface* tehdas(const QString&, QObject* o) {
   if (auto* k = dynamic_cast<Kuvake*>(o)) return new KuvakkeenSaavutettavuus(k);
   if (auto* s = dynamic_cast<Sivuruutu*>(o)) return new SivunSaavutettavuus(s);
+  if (auto* l = dynamic_cast<Luettava*>(o)) return new AsiakirjanSaavutettavuus(static_cast<QWidget*>(o), l);
   if (auto* w = qobject_cast<QWidget*>(o); w && w->property(MääräOminaisuus).isValid())
     return new MääränSaavutettavuus(w);
   if (auto* l = qobject_cast<QLabel*>(o); l && l->property(LukuOminaisuus).toBool())

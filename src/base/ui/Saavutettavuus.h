@@ -14,6 +14,14 @@ class QWidget;
 inline constexpr char MääräOminaisuus[] = "sormeriMaara";
 inline constexpr char LukuOminaisuus[] = "sormeriLuku";
 
+// A widget that draws text for the eye (a report page) and can give the same
+// text to a screen reader: it is read as a document with that text.
+class Luettava {
+public:
+  virtual ~Luettava() = default;
+  virtual QString luettavaTeksti() const = 0;
+};
+
 // A widget that shows an amount as a picture (the time bar) reads as a
 // value in per cent; each change is told to a screen reader.
 void AsetaMäärä(QWidget* w, int prosentti);

@@ -102,6 +102,10 @@ void NapHaVa::MerkitseKäsitellytHarjoitukset() {
     Harjoitusvalinta[n]->setPalette(p);
   }
   if (merkintä_.valittu >= 1) Harjoitusvalinta[merkintä_.valittu]->setChecked(true);
+  // The progress that the colour shows, for a screen reader as well.
+  for (int n = 1; n <= HarjoituksiaLuettelossa; ++n)
+    Harjoitusvalinta[n]->setAccessibleDescription(
+        HarjoituksenTilateksti(app.edistyminen.harjoitus(app.KäyttäjäNro, n), n));
 }
 
 int NapHaVa::valittu() const {
@@ -145,7 +149,8 @@ void NapHaVa::näytäTila(QObject* o) {
 }
 
 bool NapHaVa::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) näytäTila(o);
+  // The status line follows the keyboard's focus as it follows the pointer.
+  if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter || e->type() == QEvent::FocusIn) näytäTila(o);
   return QDialog::eventFilter(o, e);
 }
 

@@ -4,11 +4,50 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "base/ui/Alusta.h"
 
 Raporttisivu::Raporttisivu(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Reachable with Tab, so that a screen reader can read the report and the
+  // keys can scroll it.
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Tilasto"));
+}
+
+QString Raporttisivu::luettavaTeksti() const {
+  QList<const Piirto*> tekstit;
+  for (const Piirto& p : piirrot_)
+    if (p.laji == Piirto::Laji::Teksti && !p.teksti.trimmed().isEmpty()) tekstit << &p;
+  // Rows by their tops, each row's texts from the left.
+  std::stable_sort(tekstit.begin(), tekstit.end(), [](const Piirto* a, const Piirto* b) {
+    return std::lround(a->y) != std::lround(b->y) ? a->y < b->y : a->x < b->x;
+  });
+  QString tulos;
+  long rivi = 0;
+  bool ensimmäinen = true;
+  for (const Piirto* p : tekstit) {
+    if (ensimmäinen || std::lround(p->y) != rivi) {
+      if (!ensimmäinen) tulos += u'\n';
+      rivi = std::lround(p->y);
+    } else {
+      tulos += QStringLiteral("  ");
+    }
+    ensimmäinen = false;
+    tulos += p->teksti.trimmed();
+  }
+  return tulos;
+}
+
+void Raporttisivu::focusInEvent(QFocusEvent* e) {
+  update();
+  QWidget::focusInEvent(e);
+}
+
+void Raporttisivu::focusOutEvent(QFocusEvent* e) {
+  update();
+  QWidget::focusOutEvent(e);
 }
 
 QFont Raporttisivu::fontti(bool lihava) const {
@@ -51,5 +90,12 @@ void Raporttisivu::paintEvent(QPaintEvent* e) {
       maalari.setFont(p.lihava ? lihava : tavallinen);
       maalari.drawText(QPointF(p.x / TwipsPerPikseli, y1 + ylä[p.lihava]), p.teksti);
     }
+  }
+  if (hasFocus() && parentWidget()) {
+    // The keyboard is on the page: a frame round the part that is seen.
+    const QRect näkyvä = rect().intersected(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
+    maalari.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    maalari.setBrush(Qt::NoBrush);
+    maalari.drawRect(QRectF(näkyvä).adjusted(1, 1, -1, -1));
   }
 }

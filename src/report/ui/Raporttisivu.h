@@ -5,9 +5,10 @@
 #include <QList>
 #include <QWidget>
 
+#include "base/ui/Saavutettavuus.h"
 #include "report/Piirtopinta.h"
 
-class Raporttisivu : public QWidget, public Piirtopinta {
+class Raporttisivu : public QWidget, public Piirtopinta, public Luettava {
 public:
   explicit Raporttisivu(QWidget* parent = nullptr);
 
@@ -15,11 +16,15 @@ public:
   void piirrä(const Piirto& p) override;
 
   const QList<Piirto>& piirrot() const { return piirrot_; }
+  // The texts row by row, left to right, as a screen reader reads the page.
+  QString luettavaTeksti() const override;
   // The right edge of the rightmost drawing, twips.
   double oikeaReuna() const { return oikeaReuna_; }
 
 protected:
   void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
 private:
   QFont fontti(bool lihava) const;

@@ -134,6 +134,7 @@ void Tulostusruutu::näytä() {
 
 void Tulostusruutu::VScroll1_Change() {
   Picture2->move(Picture2->x(), -px(VScroll1->value()));
+  if (Picture2->hasFocus()) Picture2->update();  // its focus frame stays on the part seen
 }
 
 void Tulostusruutu::Sulje_Click() { reject(); }
@@ -220,6 +221,22 @@ void Tulostusruutu::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Tulostusruutu::eventFilter(QObject* o, QEvent* e) {
+  // The page, when it has the keyboard, scrolls with the arrows and the page
+  // keys as the scroll bar would.
+  if (o == Picture2 && e->type() == QEvent::KeyPress && VScroll1->isVisible()) {
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        QCoreApplication::sendEvent(VScroll1, e);
+        return true;
+      default:
+        break;
+    }
+  }
   // The wheel over the page scrolls it, as over any long document.
   if (e->type() == QEvent::Wheel && VScroll1->isVisible()) {
     QCoreApplication::sendEvent(VScroll1, e);

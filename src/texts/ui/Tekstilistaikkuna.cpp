@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,6 +33,8 @@ Tekstilistaikkuna::Tekstilistaikkuna(Käyttöliittymä& ui, const Listalaji& laj
   alue_ = new QScrollArea(this);
   alue_->setFrameShape(QFrame::NoFrame);
   alue_->setAccessibleName(QStringLiteral("Tekstit"));
+  // The sheet itself has nothing to do with the keyboard; its buttons do.
+  alue_->setFocusPolicy(Qt::NoFocus);
   alue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   alue_->setWidgetResizable(false);
   sisältö_ = new QWidget;
@@ -81,7 +85,17 @@ void Tekstilistaikkuna::valmistele() {
     ListaLuettu = true;
   }
   MerkitseKäsitellytHarjoitukset();
+  kerroTilat();
+  // The keyboard starts on the chosen text, or on the first.
+  const int k = valittu();
+  if (!Tekstivalinta.isEmpty()) Tekstivalinta[std::max(k, 0)]->setFocus();
   app_.vuorovaikutus.TiimalasiPois();
+}
+
+void Tekstilistaikkuna::kerroTilat() {
+  // The progress that the colour shows, for a screen reader as well.
+  for (int k = 0; k < Tekstivalinta.size() && k < TekstiLkm; ++k)
+    Tekstivalinta[k]->setAccessibleDescription(tilateksti(k));
 }
 
 void Tekstilistaikkuna::LueTekstitiedostojenNimet() {
@@ -172,6 +186,7 @@ void Tekstilistaikkuna::Aloita_Click() {
   if (lataus.poisjätetyt > 0) app_.vuorovaikutus.Ilmoita(PoisjätetytRivit(lataus.poisjätetyt));
   aloitaDrilli();
   drillinJälkeen();
+  kerroTilat();
 }
 
 void Tekstilistaikkuna::Tekstivalinta_MouseMove(int indeksi) {
@@ -183,6 +198,26 @@ void Tekstilistaikkuna::Sulje_MouseMove() { Huomautusteksti->clear(); }
 void Tekstilistaikkuna::Form_MouseMove() { Huomautusteksti->clear(); }
 
 bool Tekstilistaikkuna::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusIn) {
+    // The status line follows the keyboard's focus as it follows the
+    // pointer, and the sheet scrolls to the button that has it.
+    if (o == Aloita)
+      Aloita_MouseMove();
+    else if (o == Sulje)
+      Sulje_MouseMove();
+    else if (auto* b = qobject_cast<QRadioButton*>(o); b && Tekstivalinta.contains(b)) {
+      Tekstivalinta_MouseMove(int(Tekstivalinta.indexOf(b)));
+      alue_->ensureWidgetVisible(b);
+    }
+  } else if (e->type() == QEvent::KeyPress) {
+    // The arrows choose as they move, even before anything was chosen.
+    const int näppäin = static_cast<QKeyEvent*>(e)->key();
+    if (qobject_cast<QRadioButton*>(o) &&
+        (näppäin == Qt::Key_Up || näppäin == Qt::Key_Down || näppäin == Qt::Key_Left || näppäin == Qt::Key_Right))
+      QTimer::singleShot(0, this, [this] {
+        if (auto* b = qobject_cast<QRadioButton*>(focusWidget()); b && Tekstivalinta.contains(b)) b->setChecked(true);
+      });
+  }
   if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
     if (o == Aloita)
       Aloita_MouseMove();

@@ -57,6 +57,9 @@ public:
   int TekstiLkm = 0;
   bool ListaLuettu = false;
 
+  // Each button's progress as its accessible description.
+  void kerroTilat();
+
 protected:
   // The registry number of a listed file name, registering it when new.
   virtual qint16 rekisterinNro(const QString& tiedosto) = 0;
