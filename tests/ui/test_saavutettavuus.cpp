@@ -22,6 +22,9 @@
 #include "base/ui/Syottoruutu.h"
 #include "lessons/ui/NapHarj.h"
 #include "base/ui/Sivuruutu.h"
+#include "frame/ui/ParametriForm.h"
+#include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -153,4 +156,38 @@ TEST(Saavutettavuus, TheMainWindowAndADrillReadAsTheLearnerSeesThem) {
       << drilli.Syöttöruutu->accessibleDescription().toStdString();
   EXPECT_EQ(Nimettömät(&drilli), QStringList());
   drilli.close();
+}
+
+TEST(Saavutettavuus, SettingsChoicesAreNamedByTheirGroupAndTabLandsOnTheChosenOne) {
+  Ohjelma t;
+  t.app->asetukset.Merkkikoko = 12;
+  ParametriForm w(*t.ui);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(w.MerkkikokoOptionButton[2]->accessibleName(), "Merkkikoko 12");
+  EXPECT_EQ(w.MerkkikokoOptionButton[2]->accessibleDescription(),
+            "Mitä merkkikokoa käytetään (pienemmällä mahtuu enemmän tekstiä)");
+  // Once round the Tab order: of each group of choices only the chosen one.
+  QStringList kohdat;
+  QWidget* alku = QApplication::focusWidget();
+  ASSERT_TRUE(alku);
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* f = QApplication::focusWidget();
+    const QString nimi = QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name);
+    kohdat << nimi;
+    if (f == alku) break;
+  }
+  EXPECT_TRUE(kohdat.contains("Merkkikoko 12")) << kohdat.join(", ").toStdString();
+  for (const char* ei : {"Merkkikoko 8", "Merkkikoko 10", "Merkkikoko 14"})
+    EXPECT_FALSE(kohdat.contains(ei)) << ei;
+  // The arrows choose; the status line follows the focus.
+  w.MerkkikokoOptionButton[2]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.Huomautusteksti->text(), "Mitä merkkikokoa käytetään (pienemmällä mahtuu enemmän tekstiä)");
+  QTest::keyClick(w.MerkkikokoOptionButton[2], Qt::Key_Right);
+  EXPECT_TRUE(w.MerkkikokoOptionButton[3]->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), w.MerkkikokoOptionButton[3]);
+  EXPECT_EQ(w.MerkkikokoOptionButton[3]->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(w.MerkkikokoOptionButton[2]->focusPolicy(), Qt::ClickFocus);
 }

@@ -274,3 +274,28 @@ TEST(Nopeustekstilista, MoreTextsThanTheListHoldsAreToldAndTheWindowFitsTheScree
 }
 
 }  // namespace
+
+TEST(Tekstilista, TheKeyboardStartsOnATextAndTheArrowsChooseAndTellTheProgress) {
+  Listat t;
+  t.teksti("a.Har", {"Alku"});
+  t.teksti("b.Har", {"Kevät"});
+  t.teksti("c.Har", {"Syksy"});
+  Edistyminen& e = t.app->edistyminen;
+  e.teksti(0, TekstiharjoitusIndeksi(e, "b.Har"))->RiviNro = 13;
+  TeHaVa w(*t.ui);
+  w.valmistele();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // Not the sheet behind the buttons: the first text.
+  EXPECT_EQ(QApplication::focusWidget(), w.Tekstivalinta[0]);
+  QTest::keyClick(w.Tekstivalinta[0], Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), w.Tekstivalinta[1]);
+  EXPECT_TRUE(w.Tekstivalinta[1]->isChecked());
+  EXPECT_EQ(w.Huomautusteksti->text(), "Harjoitusteksti 2 on kesken (12 riviä syötetty) (tiedosto: b.Har, Kevät)");
+  // The colour's meaning, for a screen reader.
+  EXPECT_EQ(w.Tekstivalinta[1]->accessibleDescription(), w.Huomautusteksti->text());
+  EXPECT_EQ(w.Tekstivalinta[2]->accessibleDescription(),
+            "Harjoitustateksti 3 ei ole suoritettu (tiedosto: c.Har, Syksy)");
+}

@@ -3,6 +3,8 @@
 // the failures a learner is told about, and the ways the window is opened.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
@@ -329,3 +331,40 @@ TEST(Tulostusruutu, StatisticsIconAndMenuOpenTheReport) {
 }
 
 }  // namespace
+
+TEST(Tulostusruutu, ThePageReadsAsTextAndScrollsFromTheKeyboard) {
+  Raporttiruutu t;
+  t.paljonTuloksia();
+  auto w = t.avaa();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Picture2);
+  ASSERT_TRUE(a && a->textInterface());
+  EXPECT_EQ(a->role(), QAccessible::Document);
+  EXPECT_EQ(a->text(QAccessible::Name), "Tilasto");
+  const QString teksti = a->textInterface()->text(0, a->textInterface()->characterCount());
+  // Every text of the page, a row a line, left to right.
+  QStringList kirjoitetut;
+  for (const Piirto& p : w->Picture2->piirrot())
+    if (p.laji == Piirto::Laji::Teksti && !p.teksti.trimmed().isEmpty()) kirjoitetut << p.teksti.trimmed();
+  ASSERT_FALSE(kirjoitetut.isEmpty());
+  for (const QString& k : kirjoitetut) EXPECT_TRUE(teksti.contains(k)) << k.toStdString();
+  EXPECT_TRUE(teksti.contains("Liisa")) << teksti.toStdString();
+  EXPECT_FALSE(teksti.contains(QChar(0xFFFC)));
+
+  // Tab reaches the page; the keys scroll it.
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  for (int i = 0; i < 4 && !w->Picture2->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(w->Picture2->hasFocus());
+  QTest::keyClick(w->Picture2, Qt::Key_PageDown);
+  EXPECT_EQ(w->VScroll1->value(), 1000);
+  QTest::keyClick(w->Picture2, Qt::Key_Down);
+  EXPECT_EQ(w->VScroll1->value(), 1100);
+  QTest::keyClick(w->Picture2, Qt::Key_Home);
+  EXPECT_EQ(w->VScroll1->value(), 0);
+  QTest::keyClick(w->Picture2, Qt::Key_End);
+  EXPECT_EQ(w->VScroll1->value(), w->VScroll1->maximum());
+  // The focus frame on the part of the page that is seen.
+  const QImage kuva = w->Picture1->grab().toImage();
+  const QPoint reuna(w->Picture2->x() + 1, kuva.height() / 2);
+  EXPECT_EQ(kuva.pixelColor(reuna * kuva.devicePixelRatio()), w->Picture2->palette().color(QPalette::Highlight));
+}

@@ -28,14 +28,23 @@ QCheckBox* valinta(QWidget* parent, const char* teksti, double x, double y, doub
   return c;
 }
 
-void napit(QWidget* parent, QRadioButton* (&napit)[4], const int (&arvot)[4], double leveys) {
+// nimi: what a screen reader calls the group, before each button's number.
+void napit(QWidget* parent, QRadioButton* (&napit)[4], const int (&arvot)[4], double leveys,
+           const QString& nimi) {
   auto* ryhmä = new QButtonGroup(parent);
   const double xs[4] = {2280, 2880, 3480, 4080};
   for (int i = 0; i < 4; ++i) {
     napit[i] = new QRadioButton(QString::number(arvot[i]), parent);
+    napit[i]->setAccessibleName(nimi + u' ' + QString::number(arvot[i]));
+    napit[i]->setFocusPolicy(Qt::ClickFocus);
     sijoita(napit[i], xs[i], 720, leveys, 255);
     ryhmä->addButton(napit[i]);
   }
+  // Only the chosen button is a Tab stop, as in every group of choices; the
+  // arrows move among them.
+  QObject::connect(ryhmä, &QButtonGroup::buttonToggled, parent, [](QAbstractButton* b, bool valittu) {
+    b->setFocusPolicy(valittu ? Qt::StrongFocus : Qt::ClickFocus);
+  });
 }
 
 }  // namespace
@@ -66,7 +75,8 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
       valinta(Näppäinharjoitukset, "Kirjoitusvirheestä merkkiääni", 120, 360, 3375, 255);
   auto* label2 = new QLabel(QStringLiteral("Rivimäärä ikkunassa"), Näppäinharjoitukset);
   sijoita(label2, 120, 720, 1815, 255);
-  napit(Näppäinharjoitukset, NäpHarRivimääräOptionButton, kNäppäinrivit, 615);
+  napit(Näppäinharjoitukset, NäpHarRivimääräOptionButton, kNäppäinrivit, 615,
+        QStringLiteral("Näppäinharjoitusten rivimäärä"));
 
   Tekstiharjoitukset = new QGroupBox(QStringLiteral("Tekstiharjoitukset ja nopeustestit"), this);
   sijoita(Tekstiharjoitukset, 120, 2880, 4935, 1575);
@@ -74,7 +84,8 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
       valinta(Tekstiharjoitukset, "Korjausnäppäintä saa käyttää", 120, 360, 3135, 255);
   auto* label3 = new QLabel(QStringLiteral("Rivimäärä ikkunassa"), Tekstiharjoitukset);
   sijoita(label3, 120, 720, 1815, 255);
-  napit(Tekstiharjoitukset, TekstiharjRivimääräOptionButton, kTekstirivit, 615);
+  napit(Tekstiharjoitukset, TekstiharjRivimääräOptionButton, kTekstirivit, 615,
+        QStringLiteral("Tekstiharjoitusten rivimäärä"));
   NopeustestissaKuluvaAikaCheckBox =
       valinta(Tekstiharjoitukset, "Nopeustestissä näytetään kuluva aika", 120, 1080, 4575, 375);
 
@@ -84,7 +95,7 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
       valinta(YleisetFrame, "Rivin lopussa välilyönnillä rivinsiirto", 120, 360, 3735, 255);
   auto* label1 = new QLabel(QStringLiteral("Merkkikoko"), YleisetFrame);
   sijoita(label1, 120, 720, 1095, 255);
-  napit(YleisetFrame, MerkkikokoOptionButton, kKoot, 735);
+  napit(YleisetFrame, MerkkikokoOptionButton, kKoot, 735, QStringLiteral("Merkkikoko"));
 
   Peruutus = new QPushButton(QStringLiteral("&Peruutus"), this);
   sijoita(Peruutus, 5400, 240, 1095, 495);
@@ -124,6 +135,8 @@ ParametriForm::ParametriForm(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   for (QObject* o : tilateksti_.keys()) {
     static_cast<QWidget*>(o)->setMouseTracking(true);
     o->installEventFilter(this);
+    // The explanation is read with the control, not only seen on hover.
+    static_cast<QWidget*>(o)->setAccessibleDescription(tilateksti_.value(o));
   }
   Näppäinharjoitukset->installEventFilter(this);
 
@@ -218,7 +231,10 @@ void ParametriForm::OhjelmanPäivitysToiminto() {
 }
 
 bool ParametriForm::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+  if (e->type() == QEvent::FocusIn) {
+    // The status line follows the keyboard's focus as it follows the pointer.
+    if (auto it = tilateksti_.find(o); it != tilateksti_.end()) Huomautusteksti->setText(*it);
+  } else if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
     // The frame's own moves empty the line; moves that its controls pass on
     // to it do not.
     if (o == Näppäinharjoitukset) {
