@@ -3,6 +3,8 @@
 // windows and their pixels.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -591,3 +593,37 @@ TEST(AboutIkkuna, TextsStandWholeOnThePage) {
 }
 
 }  // namespace
+
+TEST_F(Ohjeselain, TabGoesThroughTheLinksAndOnAndThePageReadsAsCleanText) {
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.näytäSivu(QStringLiteral("paaikkuna.html"));  // links, a table and pictures
+  w.Selain->setFocus(Qt::TabFocusReason);
+  // Tab leads from link to link and then out of the page; Shift+Tab back in
+  // and out the other way; Ctrl+Tab straight on.
+  int askelia = 0;
+  while (w.Selain->hasFocus() && askelia < 300) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ++askelia;
+  }
+  EXPECT_FALSE(w.Selain->hasFocus()) << "Tab stays in the page";
+  EXPECT_GT(askelia, 1) << "no link was visited";
+  w.Selain->setFocus(Qt::TabFocusReason);
+  askelia = 0;
+  while (w.Selain->hasFocus() && askelia < 300) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ++askelia;
+  }
+  EXPECT_FALSE(w.Selain->hasFocus()) << "Shift+Tab stays in the page";
+  w.Selain->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.Selain, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_FALSE(w.Selain->hasFocus()) << "Ctrl+Tab stays in the page";
+
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.Selain);
+  ASSERT_TRUE(a && a->textInterface());
+  const QString teksti = a->textInterface()->text(0, a->textInterface()->characterCount());
+  EXPECT_TRUE(teksti.contains(QStringLiteral("Pääikkuna"))) << teksti.left(200).toStdString();
+  for (const QChar c : {QChar(0xFFFC), QChar(0xFDD0), QChar(0xFDD1), QChar(0x2028), QChar(0x2029)})
+    EXPECT_FALSE(teksti.contains(c)) << "U+" << QString::number(c.unicode(), 16).toStdString();
+}

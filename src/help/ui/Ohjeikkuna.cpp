@@ -1,6 +1,10 @@
 #include "help/ui/Ohjeikkuna.h"
 
 #include <QApplication>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QKeyEvent>
+#include <QAccessibleWidget>
 #include <QAbstractButton>
 #include <QFile>
 #include <QHBoxLayout>
@@ -38,6 +42,96 @@ QUrl sivunOsoite(const QString& kansio, const QString& tiedosto) {
 }
 }  // namespace
 
+namespace {
+
+// The help page as a screen reader reads it: a document whose text is the
+// page's, where a picture, a table's frame or a line break inside a paragraph
+// read as a space or a line end instead of the characters that hold their
+// place; the caret and the selection are the browser's (Tab selects a
+// link), at the same offsets.
+class OhjesivunSaavutettavuus : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+  explicit OhjesivunSaavutettavuus(QTextBrowser* s) : QAccessibleWidget(s, QAccessible::Document) {}
+  QTextBrowser* selain() const { return static_cast<QTextBrowser*>(widget()); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                           : QAccessibleWidget::interface_cast(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    return s;
+  }
+  QString kaikki() const {
+    QString t = selain()->document()->toRawText();
+    for (QChar& c : t) {
+      switch (c.unicode()) {
+        case 0xFFFC: c = u' '; break;                        // a picture
+        case 0xFDD0: case 0xFDD1: case 0x2029: c = u'\n'; break;  // frames, paragraphs
+        case 0x2028: c = u'\n'; break;                      // a line break
+        case 0x00A0: c = u' '; break;
+        default: break;
+      }
+    }
+    return t;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return {};
+    return QAccessibleWidget::text(t);
+  }
+  void selection(int i, int* alku, int* loppu) const override {
+    const QTextCursor c = selain()->textCursor();
+    *alku = *loppu = 0;
+    if (i == 0 && c.hasSelection()) {
+      *alku = c.selectionStart();
+      *loppu = c.selectionEnd();
+    }
+  }
+  int selectionCount() const override { return selain()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int alku, int loppu) override { setSelection(0, alku, loppu); }
+  void removeSelection(int) override {
+    QTextCursor c = selain()->textCursor();
+    c.clearSelection();
+    selain()->setTextCursor(c);
+  }
+  void setSelection(int, int alku, int loppu) override {
+    QTextCursor c = selain()->textCursor();
+    c.setPosition(std::clamp(alku, 0, characterCount()));
+    c.setPosition(std::clamp(loppu, 0, characterCount()), QTextCursor::KeepAnchor);
+    selain()->setTextCursor(c);
+  }
+  int cursorPosition() const override { return selain()->textCursor().position(); }
+  void setCursorPosition(int kohta) override {
+    QTextCursor c = selain()->textCursor();
+    c.setPosition(std::clamp(kohta, 0, characterCount()));
+    selain()->setTextCursor(c);
+  }
+  QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
+  int characterCount() const override { return int(selain()->document()->characterCount()) - 1; }
+  QRect characterRect(int kohta) const override {
+    QTextCursor c(selain()->document());
+    c.setPosition(std::clamp(kohta, 0, characterCount()));
+    const QRect r = selain()->cursorRect(c);
+    return QRect(selain()->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& p) const override {
+    return selain()->cursorForPosition(selain()->viewport()->mapFromGlobal(p)).position();
+  }
+  void scrollToSubstring(int alku, int) override {
+    QTextCursor c(selain()->document());
+    c.setPosition(std::clamp(alku, 0, characterCount()));
+    selain()->setTextCursor(c);
+    selain()->ensureCursorVisible();
+  }
+  QString attributes(int, int* a, int* l) const override {
+    *a = *l = 0;
+    return {};
+  }
+};
+
+}  // namespace
+
 Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
     : QWidget(parent, Qt::Window), sivut_(kansio), kansio_(kansio) {
   setWindowTitle(QStringLiteral("Sormerin ohje"));
@@ -61,6 +155,12 @@ Ohjeikkuna::Ohjeikkuna(const QString& kansio, QWidget* parent)
   Selain = new QTextBrowser(this);
   Aiheet->setAccessibleName(QStringLiteral("Ohjeen aiheet"));
   Selain->setAccessibleName(QStringLiteral("Ohjesivu"));
+  // Registered before anyone asks, so that it stands in for the toolkit's
+  // own view of a text browser; it goes with the browser.
+  QAccessible::registerAccessibleInterface(new OhjesivunSaavutettavuus(Selain));
+  // Ctrl+Tab leaves the page as in any window; Tab goes from link to link
+  // and on past the last.
+  Selain->installEventFilter(this);
   Selain->setOpenExternalLinks(false);
   Selain->setFont(SansFontti(10));
   QFile tyyli(kansio + QStringLiteral("/ohje.css"));
@@ -244,6 +344,13 @@ void Ohjeikkuna::seisoModaalinPuolesta() {
 }
 
 bool Ohjeikkuna::eventFilter(QObject* o, QEvent* e) {
+  if (o == Selain && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier)) {
+      focusNextPrevChild(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
   if (o == Selain->viewport() && e->type() == QEvent::Resize) sovitaKuvat();
   return QWidget::eventFilter(o, e);
 }
