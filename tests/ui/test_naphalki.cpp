@@ -41,6 +41,9 @@ TEST(NapHalKiIkkuna, TypedLettersToggleTheChoice) {
   QTest::keyClicks(&w, QStringLiteral("eiue"));
   EXPECT_EQ(w.valitut(), QStringLiteral("ASDFJKLÖ\r\nIU"));
   EXPECT_EQ(w.ValitutKirjaimet->text(), QStringLiteral("ASDFJKLÖ\nIU"));
+  // What the typing chose, where a screen reader hears it: on the window
+  // that has the keyboard.
+  EXPECT_EQ(w.accessibleDescription(), QStringLiteral("Valitut kirjaimet: ASDFJKLÖIU"));
   QTest::keyClicks(&w, QStringLiteral("a "));
   EXPECT_EQ(t.v.tapahtumat, QStringList{"Ilmoita: Kirjain 'A' on perusrivillä, joten se tulee aina "
                                         "automaattisesti mukaan"});

@@ -11,6 +11,7 @@
 #include "base/ui/Alusta.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "lessons/Kirjainvalinta.h"
+#include "base/ui/Saavutettavuus.h"
 #include "lessons/ui/NapHarj.h"
 
 NapHalKi::NapHalKi(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
@@ -28,6 +29,7 @@ NapHalKi::NapHalKi(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui
   Label1 = new QLabel(QStringLiteral("Valitut kirjaimet:"), this);
   sijoita(Label1, 480, 1440, 1935, 375);
   ValitutKirjaimet = new QLabel(this);
+  MerkitseLuvuksi(ValitutKirjaimet, QStringLiteral("Valitut kirjaimet"));
   // Down to the buttons: a long choice takes a third line.
   sijoita(ValitutKirjaimet, 2640, 1440, 3255, 2280 - 1440 - 60);
   for (QLabel* l : {Label1, Label2, ValitutKirjaimet}) {
@@ -86,6 +88,12 @@ void NapHalKi::näytäValinta() {
     if (c != u'\n') rivi += c;
   }
   ValitutKirjaimet->setText(näkyvä + rivi);
+  // The window itself has the keyboard: its description tells a screen
+  // reader what the typing chose, each time it changes.
+  QString luettava;
+  for (const QChar c : valitut_)
+    if (c != u'\r' && c != u'\n') luettava += c;
+  setAccessibleDescription(QStringLiteral("Valitut kirjaimet: ") + luettava);
 }
 
 void NapHalKi::KirjainSyötetty(QChar merkki) {
