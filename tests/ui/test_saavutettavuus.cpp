@@ -191,3 +191,28 @@ TEST(Saavutettavuus, SettingsChoicesAreNamedByTheirGroupAndTabLandsOnTheChosenOn
   EXPECT_EQ(w.MerkkikokoOptionButton[3]->focusPolicy(), Qt::StrongFocus);
   EXPECT_EQ(w.MerkkikokoOptionButton[2]->focusPolicy(), Qt::ClickFocus);
 }
+
+TEST(Saavutettavuus, TabReachesEveryLaunchIconWhichShowsItsFocusAndOpensWithSpace) {
+  Ohjelma t;
+  Näppäimistö pää(*t.ui, OhjelmanKomennot(*t.ui));
+  pää.Käynnistä();
+  pää.show();
+  QApplication::setActiveWindow(&pää);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pää));
+  QStringList kohdat;
+  for (int i = 0; i < 20; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    kohdat << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+  }
+  for (const char* n : {"Näppäinharjoitukset", "Tekstiharjoitukset", "Nopeustekstit", "Parametrit", "Tilasto",
+                        "Peliharjoitukset", "Lopetus", "Lisää käyttäjä", "Käyttäjä"})
+    EXPECT_TRUE(kohdat.contains(QString::fromUtf8(n))) << n << " in " << kohdat.join(", ").toStdString();
+  // The focused icon wears a frame in the selection colour; Space opens it.
+  Kuvake* k = pää.Käynnistyskuvake[5];
+  k->setFocus(Qt::TabFocusReason);
+  const QImage kuva = k->grab().toImage();
+  EXPECT_EQ(kuva.pixelColor(QPoint(1, k->height() / 2) * kuva.devicePixelRatio()),
+            k->palette().color(QPalette::Highlight));
+  const QStringList avatut = avaaJaSulje([k] { QTest::keyClick(k, Qt::Key_Space); });
+  EXPECT_EQ(avatut, QStringList({"Tulostusruutu"}));
+}

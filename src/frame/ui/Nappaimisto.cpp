@@ -227,6 +227,8 @@ void Näppäimistö::Käynnistä() {
   while (Käyttäjälista->count() == 0 && !ui_.lopetetaan) LisääKäyttäjä_Click();
   if (ui_.lopetetaan) return;
   valitse(0);
+  // The keyboard starts on the learners, not on the first launch icon.
+  Käyttäjälista->setFocus();
   app.vuorovaikutus.TiimalasiPois();
 }
 

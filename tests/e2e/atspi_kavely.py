@@ -1,0 +1,326 @@
+#!/usr/bin/python3
+# The screen reader's walk: each window of the table is opened with the
+# keyboard alone, then read through AT-SPI as Orca reads it. In every window
+# no control that takes the focus may be without a name; each row then says
+# what must be read there. Prints what it read, as a screen reader would say
+# it, and exits 1 on the first window that falls short.
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+import pyatspi  # noqa: E402
+
+VIRHEET = []
+
+
+def näppäin(*näppäimet):
+    subprocess.run(["xdotool", "key", "--delay", "80", *näppäimet], check=True)
+    time.sleep(0.35)
+
+
+def kirjoita(teksti):
+    subprocess.run(["xdotool", "type", "--delay", "80", "--", teksti], check=True)
+    time.sleep(0.35)
+
+
+def sovellus():
+    for _ in range(100):
+        for a in pyatspi.Registry.getDesktop(0):
+            if a and a.name and "sormeri" in a.name.lower():
+                # Every state read from the program itself, not from what
+                # earlier events left in this client's cache.
+                a.set_cache_mask(Atspi.Cache.NONE)
+                return a
+        time.sleep(0.1)
+    raise SystemExit("FAIL: the program is not on the accessibility bus")
+
+
+def tilat(o):
+    try:
+        return set(o.getState().getStates())
+    except Exception:
+        return set()
+
+
+def lapset(o, syvyys=0):
+    if syvyys > 14:
+        return
+    try:
+        kaikki = list(o)
+    except Exception:
+        return
+    for c in kaikki:
+        if c is None:
+            continue
+        yield c
+        yield from lapset(c, syvyys + 1)
+
+
+def ikkuna(otsikko, odota=8.0):
+    loppu = time.time() + odota
+    while time.time() < loppu:
+        for w in sovellus():
+            if w and w.name == otsikko and pyatspi.STATE_SHOWING in tilat(w):
+                return w
+        time.sleep(0.1)
+    raise AssertionError("no window '%s' (windows: %s)" % (otsikko, [w.name for w in sovellus() if w]))
+
+
+def kohdistettu(w):
+    # Qt marks a list's current item focused even while another control has
+    # the keyboard (the item's state follows the current index, not the
+    # focus); Orca follows focus events and is not misled. An item counts
+    # here only while its list has the focus.
+    löydetyt = [o for o in lapset(w) if pyatspi.STATE_FOCUSED in tilat(o)]
+    def aito(o):
+        if o.getRole() not in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL):
+            return True
+        return pyatspi.STATE_FOCUSED in tilat(o.parent) or all(
+            x.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST) for x in löydetyt)
+    aidot = [o for o in löydetyt if aito(o)]
+    return aidot[-1] if aidot else None
+
+
+def teksti(o):
+    try:
+        t = o.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return None
+
+
+def sanoisi(o):
+    """What a screen reader says of an object: role, name, description, text or value."""
+    if o is None:
+        return "(ei mitään)"
+    osat = [o.getRoleName(), repr(o.name)]
+    if o.description:
+        osat.append("[" + o.description + "]")
+    t = teksti(o)
+    if t:
+        osat.append("= " + repr(t[:120]))
+    try:
+        osat.append("arvo %s" % o.queryValue().currentValue)
+    except NotImplementedError:
+        pass
+    if pyatspi.STATE_CHECKED in tilat(o):
+        osat.append("valittu")
+    return " ".join(osat)
+
+
+def nimettömät(w):
+    pois = {pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_VIEWPORT,
+            pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SPLIT_PANE, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_SEPARATOR}
+    tulos = []
+    for o in lapset(w):
+        s = tilat(o)
+        if pyatspi.STATE_FOCUSABLE in s and pyatspi.STATE_SHOWING in s and o.getRole() not in pois:
+            if not (o.name or "").strip():
+                tulos.append(sanoisi(o))
+    return tulos
+
+
+def odota(ehto, aika=5.0):
+    loppu = time.time() + aika
+    while time.time() < loppu:
+        try:
+            if ehto():
+                return True
+        except Exception:
+            pass
+        time.sleep(0.1)
+    return False
+
+
+def tarkista(ehto, viesti):
+    if not ehto:
+        VIRHEET.append(viesti)
+        print("  VIRHE: " + viesti)
+
+
+PÄÄ = "Sormeri-kymmensormiharjoitusohjelma (versio 1.4) - Sormeri-työryhmä"
+
+
+def pääikkuna():
+    w = ikkuna(PÄÄ)
+    # The user list has the focus at start and tells who is chosen.
+    f = kohdistettu(w)
+    print("  alussa: " + sanoisi(f))
+    tarkista(f is not None and f.name == "Testi", "the user list does not start with the learner")
+    # Tab reaches every launch icon, each named.
+    kuvakkeet = []
+    for _ in range(16):
+        näppäin("Tab")
+        f = kohdistettu(w)
+        if f is not None and f.getRole() == pyatspi.ROLE_PUSH_BUTTON and f.name not in kuvakkeet:
+            kuvakkeet.append(f.name)
+    print("  Tab: " + ", ".join(kuvakkeet))
+    for nimi in ("Näppäinharjoitukset", "Tekstiharjoitukset", "Nopeustekstit", "Parametrit", "Tilasto",
+                 "Peliharjoitukset", "Lopetus", "Lisää käyttäjä"):
+        tarkista(nimi in kuvakkeet, "Tab does not reach '%s'" % nimi)
+    # A press through the bus answers at once and opens the window after.
+    nappi = next(o for o in lapset(w) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Näppäinharjoitukset")
+    toiminta = nappi.queryAction()
+    alku = time.time()
+    toiminta.doAction(0)
+    kesto = time.time() - alku
+    print("  painallus väylän kautta vastasi %.2f s:ssa" % kesto)
+    tarkista(kesto < 2.0, "the press of a launch icon took %.1f s" % kesto)
+    ikkuna("Näppäimistöharjoitukset")
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+
+
+def oppituntilista():
+    näppäin("alt+h")
+    näppäin("Return")
+    w = ikkuna("Näppäimistöharjoitukset")
+    f = kohdistettu(w)
+    print("  kohdistus: " + sanoisi(f))
+    tarkista(f is not None and f.getRole() == pyatspi.ROLE_RADIO_BUTTON, "the lesson list starts on no lesson")
+    tarkista(f is not None and "Harjoitus" in (f.description or ""), "the lesson's state is not read")
+    näppäin("Down")
+    f = kohdistettu(w)
+    print("  alas: " + sanoisi(f))
+    tarkista(f is not None and f.name.strip().startswith("2:") and pyatspi.STATE_CHECKED in tilat(f),
+             "the arrow does not choose lesson 2")
+    tarkista("Harjoitus" in (f.description or "") if f else False, "lesson 2's state is not read")
+    näppäin("Up")
+    return w
+
+
+def drilli():
+    näppäin("Return")
+    w = ikkuna("Näppäinharjoitukset")
+    sivu = next(o for o in lapset(w) if o.name == "Harjoitusteksti")
+    sivuteksti = sivu.queryText()
+    kirjoitus = next(o for o in lapset(w) if o.name == "Kirjoitusruutu")
+    koko = teksti(sivu)
+    print("  sivu: " + repr(koko[:60]))
+    eka = koko[0]
+    väärä = "x" if eka != "x" else "q"
+    kirjoita(eka)
+    odota(lambda: sivuteksti.caretOffset == 1)
+    print("  oikein: kohta %d, %s" % (sivuteksti.caretOffset, kirjoitus.description))
+    tarkista(sivuteksti.caretOffset == 1, "the page's caret did not follow the typing")
+    tarkista(kirjoitus.description.startswith("Oikein. Seuraava merkki: " + (koko[1] if koko[1] != " " else "välilyönti")),
+             "the next character is not told: %r" % kirjoitus.description)
+    kirjoita(väärä)
+    odota(lambda: sivuteksti.caretOffset == 2)
+    print("  väärin: kohta %d, %s" % (sivuteksti.caretOffset, kirjoitus.description))
+    odotettu = koko[1] if koko[1] != " " else "välilyönti"
+    tarkista(("Väärin: kirjoitettu %s, pitäisi olla %s" % (väärä, odotettu)) in kirjoitus.description,
+             "the wrong key is not told: %r" % kirjoitus.description)
+    laskurit = [o for o in lapset(w) if o.name in ("Kirjoitettu", "Virheitä")]
+    for o in laskurit:
+        print("  " + sanoisi(o))
+    tarkista(any("Virheitä: 1" in (teksti(o) or "") for o in laskurit), "the error counter is not read as text")
+    lopeta = next(o for o in lapset(w) if o.name == "Lopeta")
+    print("  " + sanoisi(lopeta))
+    tarkista("Alt+L" in lopeta.description, "Lopeta does not tell its key")
+    tarkista(not nimettömät(w), "unnamed in the drill: %s" % nimettömät(w))
+    näppäin("alt+l")
+    tarkista(odota(lambda: ikkuna("Näppäimistöharjoitukset", 2) is not None), "Alt+L did not end the drill")
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+
+
+def tilasto():
+    näppäin("alt+t")
+    näppäin("Down")
+    näppäin("Return")
+    w = ikkuna("Tulostusruutu")
+    sivu = None
+    for _ in range(6):
+        f = kohdistettu(w)
+        if f is not None and f.getRole() == pyatspi.ROLE_DOCUMENT_FRAME:
+            sivu = f
+            break
+        näppäin("Tab")
+    tarkista(sivu is not None, "Tab does not reach the statistics page")
+    if sivu is not None:
+        t = teksti(sivu) or ""
+        print("  sivu: " + repr(t[:160]))
+        tarkista("Testi" in t, "the report's text is not read")
+    näppäin("alt+F4")
+    ikkuna(PÄÄ)
+
+
+def asetukset():
+    näppäin("alt+t")
+    näppäin("Return")
+    w = ikkuna("Parametrit")
+    nähdyt = []
+    for _ in range(14):
+        f = kohdistettu(w)
+        if f is not None:
+            nähdyt.append(sanoisi(f))
+        näppäin("Tab")
+    for n in nähdyt:
+        print("  " + n)
+    valinnat = [n for n in nähdyt if n.startswith("radio button")]
+    tarkista(any("'Merkkikoko " in n and "valittu" in n for n in valinnat), "the font size's choice is not reached")
+    tarkista(all("valittu" in n for n in valinnat), "Tab lands on a choice that is not chosen: %s" % valinnat)
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+
+
+def ohje():
+    näppäin("F1")
+    w = ikkuna("Sormerin ohje - Pääikkuna")
+    sivu = next(o for o in lapset(w) if o.name == "Ohjesivu")
+    t = teksti(sivu) or ""
+    print("  " + sanoisi(sivu)[:200])
+    tarkista(sivu.getRole() == pyatspi.ROLE_DOCUMENT_FRAME, "the help page is not a document")
+    tarkista("Pääikkuna" in t and "\ufffc" not in t and "\ufdd0" not in t, "the help page's text is not clean")
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+
+
+def tekstilista():
+    näppäin("alt+h")
+    näppäin("Down")
+    näppäin("Return")
+    w = ikkuna("Tekstiharjoitukset")
+    f = kohdistettu(w)
+    print("  kohdistus: " + sanoisi(f))
+    tarkista(f is not None and f.getRole() == pyatspi.ROLE_RADIO_BUTTON, "the text list starts on no text")
+    tarkista(f is not None and "suoritettu" in (f.description or ""), "the text's state is not read")
+    näppäin("Down")
+    f = kohdistettu(w)
+    print("  alas: " + sanoisi(f))
+    tarkista(f is not None and pyatspi.STATE_CHECKED in tilat(f), "the arrow does not choose a text")
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+
+
+IKKUNAT = [
+    ("Pääikkuna", pääikkuna),
+    ("Näppäinharjoitusten valinta", oppituntilista),
+    ("Näppäinharjoitus", drilli),
+    ("Tilasto", tilasto),
+    ("Parametrit", asetukset),
+    ("Ohje", ohje),
+    ("Tekstiharjoitusten valinta", tekstilista),
+]
+
+for nimi, kävely in IKKUNAT:
+    print(nimi + ":")
+    try:
+        w = kävely()
+    except Exception as e:  # a window that did not open, a control not found
+        VIRHEET.append("%s: %s" % (nimi, e))
+        print("  VIRHE: %s" % e)
+        break
+    for w in sovellus():
+        if w and pyatspi.STATE_ACTIVE in tilat(w):
+            puuttuvat = nimettömät(w)
+            tarkista(not puuttuvat, "%s: unnamed controls: %s" % (w.name, puuttuvat))
+
+if VIRHEET:
+    print("FAIL: " + "; ".join(VIRHEET))
+    sys.exit(1)
