@@ -21,16 +21,15 @@ Sivuruutu::Sivuruutu(QWidget* parent) : QFrame(parent) {
 }
 
 void Sivuruutu::asetaTeksti(const QString& teksti) {
-  const QString vanha = teksti_;
+  const QString vanha = luettavaTeksti();
+  const bool muuttui = teksti != teksti_;
   teksti_ = teksti;
   rivit_ = teksti.split(QStringLiteral("\r\n"));
   update();
-  // A screen reader reads the new page.
-  if (QAccessible::isActive() && vanha != teksti) {
-    auto luettava = [](QString t) {
-      return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QStringLiteral("&&"), QStringLiteral("&"));
-    };
-    QAccessibleTextUpdateEvent muutos(this, 0, luettava(vanha), luettava(teksti));
+  // A screen reader reads the new page: the same text its interface gives,
+  // so that the event's length and the page's agree.
+  if (QAccessible::isActive() && muuttui) {
+    QAccessibleTextUpdateEvent muutos(this, 0, vanha, luettavaTeksti());
     QAccessible::updateAccessibility(&muutos);
   }
 }
