@@ -11,6 +11,7 @@
 
 #include "Hiljainen.h"
 #include "store/NappaintilastoTiedosto.h"
+#include "store/Tallennus.h"
 #include "store/Yhteiskaytto.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -53,6 +54,12 @@ void lisääKenttä(QByteArray& ulos, const QString& kenttä) {
   ulos += '"';
   ulos += QString(kenttä).replace(QStringLiteral("\""), QStringLiteral("\"\"")).toUtf8();
   ulos += '"';
+}
+
+void lisääLuku(QByteArray& ulos, qint64 x) {
+  char puskuri[24];
+  const auto [loppu, virhe] = std::to_chars(puskuri, puskuri + sizeof puskuri, x);
+  ulos.append(puskuri, loppu - puskuri);
 }
 
 QString sekaannuksetTekstinä(const Merkkiluvut& m) {
@@ -123,10 +130,14 @@ bool merkki(QStringView s, char32_t& c) {
     c = arvo;
     return true;
   }
-  const QList<uint> u = s.toUcs4();
-  if (u.size() != 1 || näkymätön(u[0])) return false;
-  c = u[0];
-  return true;
+  if (s.size() == 1) {
+    c = s[0].unicode();
+  } else if (s.size() == 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate()) {
+    c = QChar::surrogateToUcs4(s[0], s[1]);
+  } else {
+    return false;
+  }
+  return !näkymätön(c);
 }
 
 // "e:3 r:1", each entry a character (or its code) and a count.
@@ -380,12 +391,12 @@ QByteArray Näppäintilasto::tavut(const Oppilaat& oppilaat, const QList<QPair<i
         lisääKenttä(t, merkkiTekstinä(merkki));
         for (const qint64 x : {m.yritykset, m.virheet, m.ajastetut, m.aikaMs, m.ylimääräiset}) {
           t += ';';
-          t += QByteArray::number(x);
+          lisääLuku(t, x);
         }
         t += ';';
-        lisääKenttä(t, sekaannuksetTekstinä(m));
+        if (!m.sekaannukset.isEmpty()) lisääKenttä(t, sekaannuksetTekstinä(m));
         t += ';';
-        t += QByteArray::number(m.muutSekaannukset);
+        lisääLuku(t, m.muutSekaannukset);
         t += "\r\n";
       }
     }
@@ -410,6 +421,9 @@ Näppäintilasto::Luettu Näppäintilasto::jäsennä(const QByteArray& tavut) {
   QList<QStringView> k;
   QList<QString> lainatut;
   QString edellinenIstunto;  // checked once for the rows that follow
+  QString edellinenOppilas, taulunIstunto;
+  Istunnot* oppilas = nullptr;
+  Merkkitaulu* taulu = nullptr;
   int numero = 0;
   bool otsikkoNähty = false;
   qsizetype i = 0;
@@ -436,13 +450,18 @@ Näppäintilasto::Luettu Näppäintilasto::jäsennä(const QByteArray& tavut) {
     }
     QString istunto;
     if (k[1] != kKooste) {
-      if (k[1] != edellinenIstunto &&
-          (k[1].size() != 19 || !QDateTime::fromString(k[1].toString(), kIstunnonMuoto).isValid())) {
-        vioittunut();
-        continue;
+      // Date and time apart: a local time that a clock change skips is
+      // still a session's name.
+      if (k[1] != edellinenIstunto) {
+        if (k[1].size() != 19 || k[1][10] != u' ' ||
+            !QDate::fromString(k[1].first(10).toString(), QStringLiteral("yyyy-MM-dd")).isValid() ||
+            !QTime::fromString(k[1].last(8).toString(), QStringLiteral("HH:mm:ss")).isValid()) {
+          vioittunut();
+          continue;
+        }
+        edellinenIstunto = k[1].toString();
       }
-      istunto = k[1].toString();
-      edellinenIstunto = istunto;
+      istunto = edellinenIstunto;
     }
     char32_t c = 0;
     Merkkiluvut m;
@@ -462,8 +481,22 @@ Näppäintilasto::Luettu Näppäintilasto::jäsennä(const QByteArray& tavut) {
       vioittunut();
       continue;
     }
+    // Rows of one learner and session come together: their tables are
+    // looked up once.
+    if (!oppilas || k[0] != edellinenOppilas) {
+      edellinenOppilas = k[0].toString();
+      oppilas = &l.oppilaat[edellinenOppilas];
+      taulu = nullptr;
+    }
+    if (!taulu || istunto != taulunIstunto) {
+      taulunIstunto = istunto;
+      taulu = &(*oppilas)[istunto];
+    }
     // The same row twice (two files put together) adds up.
-    l.oppilaat[k[0].toString()][istunto][c].lisää(m);
+    if (const auto [paikka, uusi] = taulu->try_emplace(c); uusi)
+      paikka->second = std::move(m);
+    else
+      paikka->second.lisää(m);
   }
   return l;
 }

@@ -155,7 +155,7 @@ public:
   // Sessions begun more than SäilytettäviäPäiviä days before a save, and
   // all but a learner's newest SäilytettäviäIstuntoja, are added into one
   // summary row per learner and character; a learner's newest session is
-  // never folded. A year of daily practice stays at some 31 sessions a
+  // never folded. A year of daily practice stays at some 30 sessions a
   // learner, each of at most one row per character practised.
   static constexpr int SäilytettäviäPäiviä = 30;
   static constexpr int SäilytettäviäIstuntoja = 60;

@@ -46,7 +46,7 @@ TEST(Kohdistus, AlignsAWrongWordWithWhatWasTyped) {
   };
   for (const Tapaus& t : tapaukset) {
     const QList<Kohdistettu> askeleet = Kohdista(t.odotettu, t.kirjoitettu);
-    EXPECT_EQ(kuvaa(askeleet), t.tulos) << t.mitä;
+    EXPECT_EQ(kuvaa(askeleet).toStdString(), t.tulos.toStdString()) << t.mitä;
     // One step for each expected character, in order.
     QString odotetut;
     for (const Kohdistettu& k : askeleet)

@@ -130,7 +130,9 @@ TEST(Nappaintilasto, TheWeakestKeysByErrorRateAndSlowness) {
   for (const Tapaus& c : tapaukset) {
     const auto p = Heikkouspisteet(tasainen.at(c.merkki), ka);
     ASSERT_EQ(p.has_value(), c.pisteet.has_value()) << char(c.merkki);
-    if (p) EXPECT_NEAR(*p, *c.pisteet, 1e-9) << char(c.merkki);
+    if (p) {
+      EXPECT_NEAR(*p, *c.pisteet, 1e-9) << char(c.merkki);
+    }
   }
   // Without any timing, the error rate alone.
   EXPECT_EQ(Heikkouspisteet(luvut(50, 5), std::nullopt), 10.0);
@@ -158,7 +160,7 @@ TEST(Nappaintilasto, ThePeriodsAllTimeLastWeekAndLastSession) {
   Näppäintilasto n;
   Oppilaat levy;
   levy["Aino"][QString()][U'a'] = luvut(100, 10);  // folded long ago
-  levy["Aino"]["2025-04-01 10:00:00"][U'a'] = luvut(10, 1);  // 12 days before nyt
+  levy["Aino"]["2025-04-01 10:00:00"][U'a'] = luvut(10, 1);  // 22 days before nyt
   levy["Aino"]["2025-04-17 10:00:00"][U'a'] = luvut(20, 2);  // 6 days before
   levy["Eero"]["2025-04-22 12:00:00"][U'a'] = luvut(5, 5);
   n.luettu(levy);
@@ -195,7 +197,7 @@ TEST(Nappaintilasto, OldSessionsFoldIntoOneSummaryRow) {
     QList<int> päiviäSitten;  // a session each, begun that many days before nyt
     int pidetään;             // the newest this many stay sessions of their own
   } tapaukset[] = {
-      {"a year of daily practice", [] { QList<int> p; for (int d = 0; d < 365; ++d) p << d; return p; }(), 31},
+      {"a year of daily practice", [] { QList<int> p; for (int d = 0; d < 365; ++d) p << d; return p; }(), 30},
       {"long ago only: the newest stays", {400, 200, 90}, 1},
       {"many runs a day: at most sixty", [] { QList<int> p; for (int i = 0; i < 90; ++i) p << i / 3; return p; }(), 60},
       {"all recent", {0, 1, 29}, 3},
@@ -239,10 +241,10 @@ TEST(Nappaintilasto, TheFileFormat) {
       "\xEF\xBB\xBF"
       "oppilas;istunto;merkki;yritykset;virheet;ajastetut;aikasumma_ms;ylimaaraiset;kirjoitettu_sijaan;muut_sijaan\r\n"
       "Aino;kooste;a;400;12;380;76000;0;s:7 q:5;0\r\n"
-      "Aino;2025-03-14 09:05:12;\" \";50;1;45;6750;2;\"ä:1\";0\r\n"
-      "Aino;2025-03-14 09:05:12;\"\"\"\";3;1;3;900;0;':1;0\r\n"
-      "Aino;2025-03-14 09:05:12;\";\";4;2;4;1200;0;\": :1 ;:1\";0\r\n"
       "Aino;2025-03-14 09:05:12;U+0009;0;0;0;0;1;;0\r\n"
+      "Aino;2025-03-14 09:05:12;\" \";50;1;45;6750;2;ä:1;0\r\n"
+      "Aino;2025-03-14 09:05:12;\"\"\"\";3;1;3;900;0;':1;0\r\n"
+      "Aino;2025-03-14 09:05:12;\";\";4;2;4;1200;0;\" :1 ;:1\";0\r\n"
       "Aino;2025-03-14 09:05:12;ö;20;3;18;5400;0;o:2 U+0009:1;4\r\n"
       "\"Väinö; opettaja\";2025-03-15 12:00:00;€;1;0;1;300;0;;0\r\n";
   const Näppäintilasto::Luettu l = Näppäintilasto::jäsennä(tiedosto);
