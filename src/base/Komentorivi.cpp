@@ -17,11 +17,17 @@ const char kOhje[] =
     "\n"
     "Valitsimet:\n"
     "  -k, --kansio KANSIO  Käytä työkansiona KANSIOTA (luodaan tarvittaessa).\n"
+    "  --nappaintilasto NIMI\n"
+    "                       Tulosta käyttäjän NIMI näppäinkohtaiset luvut\n"
+    "                       työkansion tiedostosta Nappaintilasto.csv\n"
+    "                       puolipistein eroteltuna (CSV, UTF-8) ja lopeta.\n"
+    "                       Ikkunoita ei avata, eikä näyttöä tarvita.\n"
     "  -h, --help           Näytä tämä ohje ja lopeta.\n"
     "  -v, --version        Näytä ohjelman versio ja lopeta.\n"
     "\n"
     "Työkansiossa ovat harjoitukset, tekstit, asetukset (Paramet.Dat), käyttäjät\n"
-    "tuloksineen (Kayttaja.Dat) ja pelien parhaat tulokset (PeliTulo.Dat).\n"
+    "tuloksineen (Kayttaja.Dat), pelien parhaat tulokset (PeliTulo.Dat) ja\n"
+    "käyttäjien näppäinkohtaiset luvut (Nappaintilasto.csv).\n"
     "Työkansio valitaan tässä järjestyksessä:\n"
     "  1. --kansio KANSIO\n"
     "  2. ympäristömuuttuja SORMERI_HOME\n"
@@ -52,7 +58,9 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
                                             QStringLiteral("?"), QStringLiteral("ohje")});
   const QCommandLineOption versio(
       QStringList{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versio")});
+  const QCommandLineOption näppäintilasto(QStringLiteral("nappaintilasto"), {}, QStringLiteral("NIMI"));
   jäsennin.addOption(kansio);
+  jäsennin.addOption(näppäintilasto);
   jäsennin.addOption(ohje);
   jäsennin.addOption(versio);
   // The options that QApplication takes for itself; it removes them from the
@@ -73,7 +81,11 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
       const QString n = tuntemattomat.first();
       k.teksti = virhe(QStringLiteral("tuntematon valitsin ") + QString::fromLatin1(n.size() == 1 ? "-" : "--") + n);
     } else {
-      k.teksti = virhe(QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
+      // The one option whose value is missing; the parser's own text is in
+      // English.
+      const bool nimi = argumentit.last() == QStringLiteral("--nappaintilasto");
+      k.teksti = virhe(nimi ? QStringLiteral("valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi")
+                            : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
     }
     return k;
   }
@@ -97,7 +109,13 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
     if (k.kansio.isEmpty()) {
       k.toiminto = Toiminto::Virhe;
       k.teksti = virhe(QStringLiteral("valitsimen --kansio kansio on tyhjä"));
+      return k;
     }
+  }
+  if (jäsennin.isSet(näppäintilasto)) {
+    k.oppilas = jäsennin.value(näppäintilasto);
+    k.toiminto = k.oppilas.isEmpty() ? Toiminto::Virhe : Toiminto::Näppäintilasto;
+    if (k.oppilas.isEmpty()) k.teksti = virhe(QStringLiteral("valitsimen --nappaintilasto käyttäjän nimi on tyhjä"));
   }
   return k;
 }

@@ -5,10 +5,13 @@
 #include <QStringList>
 
 struct Komentorivi {
-  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe };
+  // Näppäintilasto: print a learner's per-key figures as CSV and end.
+  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto };
   Toiminto toiminto = Toiminto::Käynnistä;
   // The folder given with --kansio; empty when none was given.
   QString kansio;
+  // The learner named with --nappaintilasto.
+  QString oppilas;
   // What to print before ending: the help, the version or the error (Finnish).
   QString teksti;
 

@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QThread>
 
+#include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"
 #include "store/Verkkolevy.h"
 #include "store/Yhdistaminen.h"
@@ -26,7 +27,8 @@ constexpr int kUusintaväli = 200;
 constexpr int kLinkinIkäMs = 1000;
 // Files of the folder saved only under its lock.
 const QStringList kLukonTiedostot = {QString::fromLatin1(KayttajaTiedosto), QString::fromLatin1(ParametriTiedosto),
-                                     QStringLiteral("PeliTulo.Dat"), QString::fromLatin1(KirjanpitoTiedosto)};
+                                     QStringLiteral("PeliTulo.Dat"), QString::fromLatin1(KirjanpitoTiedosto),
+                                     QString::fromLatin1(NappaintilastoTiedosto)};
 
 bool verkossa(Sovellus& app) {
   if (!app.verkkolevy) app.verkkolevy = OnVerkkolevy(app.kansio);
@@ -242,8 +244,19 @@ void LueKäyttäjät(Sovellus& app) {
 
 void PoistaKäyttäjä(Sovellus& app, int d) {
   if (d < 0 || d >= app.Käyttäjät.size()) return;
+  app.näppäintilasto.poistaOppilas(app.Käyttäjät[d]);
   app.poistetutTallentamatta << app.Käyttäjät.takeAt(d);
   app.edistyminen.poistaKäyttäjä(d);
+}
+
+std::optional<QByteArray> LueKansiosta(Sovellus& app, const QString& tiedosto) {
+  app.tuorelukija.siivoa(kLinkinIkäMs);
+  return lue(app, app.polku(tiedosto));
+}
+
+Kirjanpito LueKirjanpito(Sovellus& app) {
+  const auto k = lue(app, kirjanpitopolku(app));
+  return k ? Kirjanpito::tavuista(*k) : Kirjanpito();
 }
 
 void SiivoaKansio(Sovellus& app) {

@@ -19,9 +19,15 @@ void LueAsetukset(Sovellus& app);
 void LueKäyttäjät(Sovellus& app);
 
 // Removes user d (its name gone from the list, its progress from the
-// tables) and keeps the fact for the next save, which records it for the
-// other programs on the folder.
+// tables, its per-key figures at the next save of those) and keeps the fact
+// for the next save, which records it for the other programs on the folder.
 void PoistaKäyttäjä(Sovellus& app, int d);
+
+// A data file of the folder read as a save reads it (around a network
+// mount's caches, waiting for a save in place); nullopt when it is missing or
+// cannot be read. The bookkeeping as it stands.
+std::optional<QByteArray> LueKansiosta(Sovellus& app, const QString& tiedosto);
+Kirjanpito LueKirjanpito(Sovellus& app);
 
 // Start-up: removes what a killed save or read left in the folder.
 void SiivoaKansio(Sovellus& app);

@@ -155,6 +155,7 @@ TEST(Komentorivi, ReadsTheOptions) {
     T toiminto;
     QString kansio;
     QString tekstinAlku;
+    QString oppilas = {};
   } tapaukset[] = {
       {{"sormeri"}, T::Käynnistä, "", ""},
       {{"sormeri", "--kansio", "/luokka"}, T::Käynnistä, "/luokka", ""},
@@ -171,12 +172,19 @@ TEST(Komentorivi, ReadsTheOptions) {
       {{"sormeri", "--tuntematon"}, T::Virhe, "", "sormeri: tuntematon valitsin --tuntematon\n"},
       {{"sormeri", "-x"}, T::Virhe, "", "sormeri: tuntematon valitsin -x\n"},
       {{"sormeri", "luokka"}, T::Virhe, "", "sormeri: ylimääräinen argumentti luokka\n"},
+      {{"sormeri", "--kansio", "/luokka", "--nappaintilasto", "Väinö"}, T::Näppäintilasto, "/luokka", "", "Väinö"},
+      {{"sormeri", "--nappaintilasto=Aino Ahonen"}, T::Näppäintilasto, "", "", "Aino Ahonen"},
+      {{"sormeri", "--nappaintilasto", "Aino", "--help"}, T::Ohje, "", "Käyttö: sormeri"},
+      {{"sormeri", "--nappaintilasto"}, T::Virhe, "",
+       "sormeri: valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi\n"},
+      {{"sormeri", "--nappaintilasto", ""}, T::Virhe, "", "sormeri: valitsimen --nappaintilasto käyttäjän nimi on tyhjä\n"},
   };
   for (const Tapaus& t : tapaukset) {
     const Komentorivi k = Komentorivi::Jäsennä(t.argumentit);
     const std::string mitä = t.argumentit.join(' ').toStdString();
     EXPECT_EQ(k.toiminto, t.toiminto) << mitä;
     EXPECT_EQ(k.kansio, t.kansio) << mitä;
+    EXPECT_EQ(k.oppilas, t.oppilas) << mitä;
     if (t.tekstinAlku.isEmpty())
       EXPECT_TRUE(k.teksti.isEmpty()) << mitä;
     else
@@ -185,4 +193,5 @@ TEST(Komentorivi, ReadsTheOptions) {
       EXPECT_TRUE(k.teksti.endsWith("Ohjeet saat komennolla: sormeri --help\n")) << mitä;
     }
   }
+  EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --nappaintilasto NIMI\n"));
 }

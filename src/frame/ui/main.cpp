@@ -16,6 +16,8 @@
 #include "base/Komentorivi.h"
 #include "store/Sovellus.h"
 #include "base/Todelliset.h"
+#include "store/NappaintilastoTiedosto.h"
+#include "store/Tallennus.h"
 #include "store/Tyokansio.h"
 #include "help/ui/F1Ohje.h"
 #include "store/ui/Kayttoliittyma.h"
@@ -92,6 +94,27 @@ int main(int argc, char* argv[]) {
   QStringList argumentit;
   for (int i = 0; i < argc; ++i) argumentit << QString::fromLocal8Bit(argv[i]);
   const Komentorivi komentorivi = Komentorivi::Jäsennä(argumentit);
+  if (komentorivi.toiminto == Komentorivi::Toiminto::Näppäintilasto) {
+    // The folder the program would work in, neither made nor seeded.
+    const QString kansio = Työkansio::Valitse({komentorivi.kansio, qEnvironmentVariable("SORMERI_HOME"),
+                                               QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME"),
+                                               QDir::homePath()})
+                               .polku;
+    const Näppäintilastovienti v = VieNäppäintilasto(kansio, komentorivi.oppilas);
+    if (v.tila != 0) {
+      std::fputs((QStringLiteral("sormeri: ") + v.virhe + u'\n').toUtf8().constData(), stderr);
+      return v.tila;
+    }
+    if (std::fwrite(v.tuloste.constData(), 1, size_t(v.tuloste.size()), stdout) != size_t(v.tuloste.size()) ||
+        std::fflush(stdout) != 0) {
+      std::fputs((QStringLiteral("sormeri: Näppäintilastoa ei voitu tulostaa: ") + Kirjoitusvirhe(errno) + u'\n')
+                     .toUtf8()
+                     .constData(),
+                 stderr);
+      return 1;
+    }
+    return 0;
+  }
   if (komentorivi.toiminto != Komentorivi::Toiminto::Käynnistä) {
     const bool virhe = komentorivi.toiminto == Komentorivi::Toiminto::Virhe;
     std::fputs(komentorivi.teksti.toUtf8().constData(), virhe ? stderr : stdout);
