@@ -16,7 +16,10 @@ QString LopetaIstunto(Käyttöliittymä& ui) {
     if (auto* h = dynamic_cast<Harjoitusikkuna*>(w)) drillit.prepend(h);
   for (const QPointer<Harjoitusikkuna>& h : drillit)
     if (h) h->close();
-  const QString syy = ui.KirjoitaKäyttäjät();
+  QString syy = ui.KirjoitaKäyttäjät();
+  if (const QString s = ui.KirjoitaNäppäintilasto(); !s.isEmpty())
+    syy += (syy.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromLatin1(NappaintilastoTiedosto) +
+           QStringLiteral(": ") + s;
   ui.Lopeta();
   return syy;
 }

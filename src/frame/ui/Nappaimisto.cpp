@@ -378,5 +378,9 @@ void Näppäimistö::closeEvent(QCloseEvent* e) {
   if (!syy.isEmpty())
     ui_.app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
                                   QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
+  // A learner removed since the last drill takes their figures along.
+  if (const QString s = ui_.KirjoitaNäppäintilasto(); !s.isEmpty())
+    ui_.app.vuorovaikutus.Varoita(QStringLiteral("Näppäintilastoa ei voitu tallentaa tiedostoon ") +
+                                  QString::fromLatin1(NappaintilastoTiedosto) + QStringLiteral(":\n") + s);
   ui_.Lopeta();
 }

@@ -1,5 +1,7 @@
 #include "lessons/ui/NapHarj.h"
 
+#include "store/Nappaintilasto.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -182,7 +184,9 @@ void NapHarj::poistaVirhemerkit() {
 void NapHarj::Syöttöruutu_KeyDown(const Näppäily& n) {
   if (suljettu_ || !harjoitus_) return;
   const QString odotettu = harjoitus_->seuraavaMerkki();
+  const int sarake = harjoitus_->osoittimenKohta().sarake;
   const Askeltulos t = harjoitus_->näppäin({n.vk, n.shift, n.ctrl, n.alt, n.merkki});
+  if (t.laji == Askeltulos::Merkki) kirjaaLyönti(odotettu, n.merkki, !t.virhe, sarake == 0);
   if (t.laji == Askeltulos::Merkki)
     edellinen_ = t.virhe ? QStringLiteral("Väärin: kirjoitettu %1, pitäisi olla %2")
                                .arg(merkinNimi(n.merkki), merkinNimi(odotettu))
@@ -217,6 +221,23 @@ void NapHarj::Syöttöruutu_KeyDown(const Näppäily& n) {
   }
 }
 
+void NapHarj::kirjaaLyönti(const QString& odotettu, const QString& kirjoitettu, bool oikein, bool rivinAlku) {
+  // Every keystroke is judged against the character expected as it is now;
+  // its time is the span since the keystroke before (the rule of which
+  // spans count lives with the figures).
+  const double nyt = app_.kello.monotoninen();
+  const double edellinen = edellinenLyönti_;
+  edellinenLyönti_ = nyt;
+  if (app_.KäyttäjäNro < 0 || app_.KäyttäjäNro >= app_.Käyttäjät.size() || odotettu.isEmpty()) return;
+  Näppäinlyönti l;
+  l.odotettu = odotettu.toUcs4().value(0);
+  if (!kirjoitettu.isEmpty()) l.kirjoitettu = kirjoitettu.toUcs4().value(0);
+  l.oikein = oikein;
+  l.rivinEnsimmäinen = rivinAlku;
+  if (edellinen >= 0) l.väliMs = qint64(std::llround((nyt - edellinen) * 1000.0));
+  app_.näppäintilasto.kirjaa(app_.Käyttäjät[app_.KäyttäjäNro], l);
+}
+
 QWidget* NapHarj::näppäimistö() const { return ui_.NäppäimistöForm.data(); }
 
 void NapHarj::Timer1_Timer() {
@@ -236,6 +257,7 @@ void NapHarj::suljettaessa() {
     Harjoitustulos* t = tulos();
     harjoitus_->suljettaessa(t, app_.HarjoitusNro);
     if (t && !(*t == alkutulos_)) ui_.TallennaEdistyminen();
+    ui_.TallennaNäppäintilastoDrillinJälkeen();
   }
   if (app_.asetukset.NäppäimistöNäkyvillä) hide();
   // The keyboard is kept for the next drill, not destroyed with this window.

@@ -47,6 +47,8 @@ protected:
 
 private:
   void Syöttöruutu_KeyDown(const Näppäily& n);
+  // One keystroke into the per-key figures of the current learner.
+  void kirjaaLyönti(const QString& odotettu, const QString& kirjoitettu, bool oikein, bool rivinAlku);
   void poistaVirhemerkit();
   Harjoitustulos* tulos() const;
   QWidget* näppäimistö() const;
@@ -55,5 +57,6 @@ private:
   std::unique_ptr<Näppäinharjoitus> harjoitus_;
   Harjoitustulos alkutulos_;  // the record as the drill found it
   QString edellinen_;         // how the last key went, for a screen reader
+  double edellinenLyönti_ = -1;  // when the last keystroke came, monotonic seconds
   bool suljettu_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "store/NappaintilastoTiedosto.h"
 #include "store/Sovellus.h"
 #include "store/Yhteiskaytto.h"
 
@@ -45,6 +46,19 @@ struct Käyttöliittymä {
     if (!syy.isEmpty())
       app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
                                 QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
+  }
+
+  // Adds the per-key figures recorded since the last save to their file;
+  // returns an empty text or the reason of a failure (the figures stay for
+  // the next save).
+  QString KirjoitaNäppäintilasto() { return TallennaNäppäintilasto(app, !istuntoPäättyy).virhe; }
+  // After a drill: as TallennaEdistyminen, for the per-key figures.
+  void TallennaNäppäintilastoDrillinJälkeen() {
+    if (lopetetaan || istuntoPäättyy) return;
+    const QString syy = KirjoitaNäppäintilasto();
+    if (!syy.isEmpty())
+      app.vuorovaikutus.Varoita(QStringLiteral("Näppäintilastoa ei voitu tallentaa tiedostoon ") +
+                                QString::fromLatin1(NappaintilastoTiedosto) + QStringLiteral(":\n") + syy);
   }
 
   // The print dialog: sets up the printer (or a PDF file) and answers true

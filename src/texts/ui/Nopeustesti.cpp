@@ -96,4 +96,5 @@ void Nopeustesti::NopeustestiLoppu() {
 void Nopeustesti::suljettaessa() {
   Timer1->stop();
   if (tallennettu_) ui_.TallennaEdistyminen();
+  ui_.TallennaNäppäintilastoDrillinJälkeen();
 }

@@ -70,6 +70,7 @@ void Tekstiharjoitukset::loppu() {
 
 void Tekstiharjoitukset::suljettaessa() {
   if (harjoitus_->sulje()) ui_.TallennaEdistyminen();
+  ui_.TallennaNäppäintilastoDrillinJälkeen();
   // The keyboard window is built afresh, with the settings of the moment,
   // by the next key drill.
   if (app_.asetukset.NäppäimistöNäkyvillä) ui_.PoistaNäppäimistö();

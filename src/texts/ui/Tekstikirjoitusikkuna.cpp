@@ -6,6 +6,8 @@
 #include "store/ui/Kayttoliittyma.h"
 #include "base/ui/Sivuruutu.h"
 #include "base/ui/Syottoruutu.h"
+#include "keyboard/Kohdistus.h"
+#include "store/Nappaintilasto.h"
 #include "texts/Tekstikirjasto.h"
 
 Tekstikirjoitusikkuna::Tekstikirjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
@@ -28,7 +30,17 @@ void Tekstikirjoitusikkuna::AsetaTekstirivi() {
   kerroKohta();
 }
 
+void Tekstikirjoitusikkuna::kirjaaRivi(const QString& odotettu, const QString& kirjoitettu) {
+  // Words are judged at the line's end: the typed line is aligned with the
+  // expected one character by character, so that a word left out or a
+  // letter too many reads as such and not as a run of wrong keys.
+  if (app_.KäyttäjäNro < 0 || app_.KäyttäjäNro >= app_.Käyttäjät.size() || odotettu.isEmpty()) return;
+  KirjaaSana(app_.näppäintilasto, app_.Käyttäjät[app_.KäyttäjäNro], odotettu, kirjoitettu);
+}
+
 void Tekstikirjoitusikkuna::näppäinAlas(const Näppäily& n) {
+  const QString odotettuRivi = kirjoitus_->rivi(kirjoitus_->K());
+  const QString kirjoitettuRivi = kirjoitus_->kirjoitettu();
   const Tekstiaskel a = kirjoitus_->näppäin(tilanne(n, {}, {}, false, false), n.merkki);
   switch (a.laji) {
     case Tekstiaskel::Ohitettu:
@@ -47,6 +59,7 @@ void Tekstikirjoitusikkuna::näppäinAlas(const Näppäily& n) {
       kerroKohta();
       return;
     case Tekstiaskel::Rivinvaihto:
+      kirjaaRivi(odotettuRivi, kirjoitettuRivi);
       rivinVaihto(a);
       if (!a.loppu) kerroKohta();
       return;

@@ -29,6 +29,8 @@ protected:
   // and after a line how many of its words were struck.
   void kerroKohta();
   QString edellinen_;
+  // An ended line into the per-key figures of the current learner.
+  void kirjaaRivi(const QString& odotettu, const QString& kirjoitettu);
 
   std::unique_ptr<Tekstikirjoitus> kirjoitus_;
 };
