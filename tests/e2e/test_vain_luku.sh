@@ -1,6 +1,7 @@
 # A school folder that takes no new files, run as an ordinary user: with its
 # data files writable, a key drill's progress is saved in place and the file
-# keeps its owner and mode; with nothing writable, the learner is told at
+# keeps its owner and mode (the per-key figures, which need a file of their
+# own, are told once to be lost); with nothing writable, the learner is told at
 # start that progress cannot be saved, and the program still ends cleanly.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
@@ -29,6 +30,14 @@ e2e_type "${rivit[2]:0:3}"
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$drill")"
 xdotool mousemove --window "$drill" $((WIDTH - 62)) 24 click 1  # Lopeta
+# The per-key figures need a file of their own, which this folder does not
+# take: told once, and the results are saved all the same.
+e2e_window "Sormeri" >/dev/null
+case "$(e2e_message)" in
+  *"Näppäintilastoa ei voitu tallentaa tiedostoon Nappaintilasto.csv"*"tulokset tallentuvat silti"*) ;;
+  *) e2e_fail "the per-key figures' failure was not told" ;;
+esac
+e2e_key Return
 e2e_window "Näppäimistöharjoitukset" >/dev/null
 e2e_key Escape
 e2e_window "Sormeri-kymmensormiharjoitusohjelma.*" >/dev/null

@@ -379,8 +379,6 @@ void Näppäimistö::closeEvent(QCloseEvent* e) {
     ui_.app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
                                   QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
   // A learner removed since the last drill takes their figures along.
-  if (const QString s = ui_.KirjoitaNäppäintilasto(); !s.isEmpty())
-    ui_.app.vuorovaikutus.Varoita(QStringLiteral("Näppäintilastoa ei voitu tallentaa tiedostoon ") +
-                                  QString::fromLatin1(NappaintilastoTiedosto) + QStringLiteral(":\n") + s);
+  ui_.KerroNäppäintilastonVirhe(ui_.KirjoitaNäppäintilasto());
   ui_.Lopeta();
 }

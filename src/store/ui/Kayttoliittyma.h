@@ -52,14 +52,22 @@ struct Käyttöliittymä {
   // returns an empty text or the reason of a failure (the figures stay for
   // the next save).
   QString KirjoitaNäppäintilasto() { return TallennaNäppäintilasto(app, !istuntoPäättyy).virhe; }
-  // After a drill: as TallennaEdistyminen, for the per-key figures.
+  // After a drill: as TallennaEdistyminen, for the per-key figures. A
+  // failure is told once a run: the figures are an extra beside the results,
+  // and a folder that takes no new files would otherwise interrupt every
+  // drill with the same message. They stay for the next save.
   void TallennaNäppäintilastoDrillinJälkeen() {
     if (lopetetaan || istuntoPäättyy) return;
-    const QString syy = KirjoitaNäppäintilasto();
-    if (!syy.isEmpty())
-      app.vuorovaikutus.Varoita(QStringLiteral("Näppäintilastoa ei voitu tallentaa tiedostoon ") +
-                                QString::fromLatin1(NappaintilastoTiedosto) + QStringLiteral(":\n") + syy);
+    KerroNäppäintilastonVirhe(KirjoitaNäppäintilasto());
   }
+  void KerroNäppäintilastonVirhe(const QString& syy) {
+    if (syy.isEmpty() || näppäintilastonVirheKerrottu) return;
+    näppäintilastonVirheKerrottu = true;
+    app.vuorovaikutus.Varoita(QStringLiteral("Näppäintilastoa ei voitu tallentaa tiedostoon ") +
+                              QString::fromLatin1(NappaintilastoTiedosto) + QStringLiteral(":\n") + syy +
+                              QStringLiteral("\nHarjoitusten tulokset tallentuvat silti."));
+  }
+  bool näppäintilastonVirheKerrottu = false;
 
   // The print dialog: sets up the printer (or a PDF file) and answers true
   // when the learner confirmed. Empty: the system's print dialog.
