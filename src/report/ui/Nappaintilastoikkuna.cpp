@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -97,6 +98,7 @@ Näppäintilastoikkuna::Näppäintilastoikkuna(Käyttöliittymä& ui, QWidget* p
   Taulukko->setSelectionMode(QAbstractItemView::SingleSelection);
   Taulukko->setTabKeyNavigation(false);
   Taulukko->setAlternatingRowColors(true);
+  Taulukko->verticalHeader()->setDefaultSectionSize(Taulukko->fontMetrics().height() + 6);
   Taulukko->horizontalHeader()->setSectionsClickable(true);
   Taulukko->horizontalHeader()->setSortIndicatorShown(false);
   Taulukko->horizontalHeader()->setStretchLastSection(true);
@@ -153,8 +155,11 @@ Näppäintilastoikkuna::Näppäintilastoikkuna(Käyttöliittymä& ui, QWidget* p
   oikea->addWidget(EiLukuja, 1);
   auto* napit = new QHBoxLayout;
   napit->addWidget(Huomautus, 1);
+  napit->addStretch();
   napit->addWidget(HarjoitteleHeikoimpia);
   napit->addWidget(Sulje);
+  for (QPushButton* b : {HarjoitteleHeikoimpia, Sulje}) b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  Sulje->setMinimumWidth(HarjoitteleHeikoimpia->sizeHint().width() / 2);
   auto* koko = new QGridLayout(this);
   koko->addWidget(Otsikko, 0, 0, 1, 2);
   koko->addLayout(vasen, 1, 0);
@@ -208,7 +213,8 @@ void Näppäintilastoikkuna::näytä() {
   kuvaileKartta(taulu_);
 
   const bool tyhjä = taulu_.empty();
-  Taulukko->setVisible(!tyhjä);
+  for (QWidget* w : std::initializer_list<QWidget*>{Taulukko, TaulukkoOtsikko, Järjestys, JärjestysOtsikko})
+    w->setVisible(!tyhjä);
   EiLukuja->setVisible(tyhjä);
   if (tyhjä)
     EiLukuja->setText(jakso == Näppäintilasto::Jakso::Kaikki
@@ -309,6 +315,12 @@ void Näppäintilastoikkuna::järjestä(int järjestys) {
     h->setSortIndicator(sarake, numero != käänteinen_ ? Qt::DescendingOrder : Qt::AscendingOrder);
   }
   Taulukko->resizeColumnsToContents();
+  // Every column whole without scrolling sideways; the table only grows, so
+  // that another period or order never makes the window jump.
+  int leveys = 2 * Taulukko->frameWidth() + Taulukko->verticalScrollBar()->sizeHint().width();
+  for (int s = 0; s < Sarakkeita; ++s)
+    leveys += std::max(static_cast<const QAbstractItemView*>(Taulukko)->sizeHintForColumn(s), h->sectionSizeHint(s));
+  Taulukko->setMinimumWidth(std::max(Taulukko->minimumWidth(), leveys));
 }
 
 void Näppäintilastoikkuna::HarjoitteleHeikoimpia_Click() {
