@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     // the neighbour typed in their place.
     const QString oppilas = app.Käyttäjät.value(app.KäyttäjäNro);
     const QString merkit = QStringLiteral("asdfjklöeirtunmgho.,pvcbyäwq1!?");
-    const QString naapurit = QStringLiteral("sadfkjölwoeyinbfgpl,.oxvnuöqe2+0");
+    const QString naapurit = QStringLiteral("safgkjölwoeyimbfgpl.,oxvnuöwe2+0");
     for (int i = 0; i < merkit.size(); ++i) {
       const int yritykset = 15 + (i * 37) % 120;
       const int virheet = i % 7 == 3 ? yritykset / 6 : i % 5 == 2 ? yritykset / 14 : (i * 3) % 2;
