@@ -23,6 +23,7 @@ const QList<Ohjeaihe>& Ohjeaiheet() {
       {Ohjenumero::Reaktionopeus, "reaktionopeus.html"},
       {Ohjenumero::Peli_PutoavatLaatikot, "sadepisarat.html"},
       {Ohjenumero::Ohjeikkuna, "ohjeen-kaytto.html"},
+      {Ohjenumero::Näppäintilasto, "nappaintilasto.html"},
   };
   return aiheet;
 }

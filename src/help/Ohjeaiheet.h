@@ -37,6 +37,7 @@ constexpr int NumeroidenOhjausPeli = 18;
 constexpr int Reaktionopeus = 19;
 constexpr int Peli_PutoavatLaatikot = 20;
 constexpr int Ohjeikkuna = 21;
+constexpr int Näppäintilasto = 22;
 }  // namespace Ohjenumero
 
 struct Ohjeaihe {

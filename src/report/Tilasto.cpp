@@ -2,6 +2,7 @@
 
 #include "store/Sovellus.h"
 #include "lessons/Harjoitusluettelo.h"
+#include "report/Nappaintilastonakyma.h"
 #include "report/Raportti.h"
 #include "texts/Tekstikirjasto.h"
 #include "texts/Virheprosentti.h"
@@ -34,6 +35,37 @@ int otsikko(Raportti& r, int rivi, const Sovellus& app, const QString& tiedosto)
 }
 
 }  // namespace
+
+int HeikoimmatNäppäimet(Sovellus& app, Raportti& r, int rivi, const QLocale& kieli) {
+  r.Lihavoi = true;
+  r.MePrint(rivi, 3, QStringLiteral("Heikoimmat näppäimet:"));
+  ++rivi;
+  const Merkkitaulu taulu = app.näppäintilasto.luvut(app.Käyttäjät.value(app.KäyttäjäNro));
+  if (taulu.empty()) {
+    r.MePrint(++rivi, 15, QStringLiteral("Näppäinkohtaisia tuloksia ei ole vielä kertynyt"));
+    return rivi;
+  }
+  const QList<Heikkous> heikoimmat = Heikoimmat(taulu, HeikoimpiaRaportissa);
+  if (heikoimmat.isEmpty()) {
+    r.MePrint(++rivi, 15, QStringLiteral("Yhdelläkään merkillä ei ole vielä %1 yritystä")
+                              .arg(HeikkoudenVähimmäisyritykset));
+    return rivi;
+  }
+  ++rivi;
+  r.MePrint(rivi, 3, QStringLiteral("Merkki"));
+  r.MePrint(rivi, -35, QStringLiteral("Yritykset"));
+  r.MePrint(rivi, -45, QStringLiteral("Virhe%"));
+  r.MePrint(rivi, -58, QStringLiteral("Keskiaika ms"));
+  for (const Heikkous& h : heikoimmat) {
+    const Merkkiluvut& m = taulu.at(h.merkki);
+    ++rivi;
+    r.MePrint(rivi, 3, MerkinNimi(h.merkki));
+    r.MePrint(rivi, -35, nLuku(m.yritykset));
+    r.MePrint(rivi, -45, Desimaaliluku(m.virheprosentti(), 1, kieli));
+    if (const std::optional<double> aika = m.keskiaikaMs()) r.MePrint(rivi, -58, Desimaaliluku(*aika, 0, kieli));
+  }
+  return rivi;
+}
 
 void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& kieli) {
   const Edistyminen& e = app.edistyminen;
@@ -118,5 +150,6 @@ void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& ki
   }
   if (lkm == 0) r.MePrint(++rivi, 15, QStringLiteral("Yhtään nopeustestiä ei ole suoritettu"));
 
+  HeikoimmatNäppäimet(app, r, rivi + 4, kieli);
   r.MePrintLoppu();
 }

@@ -13,6 +13,13 @@ struct Sovellus;
 // title; kieli the decimal separator.
 void Tilasto(Sovellus& app, Raportti& r, const QDateTime& nyt, const QLocale& kieli = QLocale());
 
+// The section that ends the report: the learner's HeikoimpiaRaportissa
+// weakest keys (store/Nappaintilasto.h) with their attempts, error per cent
+// and mean time per keystroke, or one line saying why there are none. Its
+// heading on row rivi; returns the last row written.
+inline constexpr int HeikoimpiaRaportissa = 10;
+int HeikoimmatNäppäimet(Sovellus& app, Raportti& r, int rivi, const QLocale& kieli = QLocale());
+
 // A number with the given decimals in the locale's separator, without group
 // separators: the patterns "###0.0", "####0.000" and the like.
 QString Desimaaliluku(double x, int desimaalit, const QLocale& kieli);

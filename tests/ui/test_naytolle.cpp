@@ -21,6 +21,7 @@
 #include "games/ui/Testipeli2.h"
 #include "games/ui/TopTen.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Nappaintilastoikkuna.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST(Naytolle, EveryGameWindowStandsWholeOnTheScreen) {
       {"Reaktionopeus", [&] { return std::make_unique<Reaktionopeus>(*t.ui, &valitsin); }},
       {"Peli: Sadepisarat", [&] { return std::make_unique<Peli_PutoavatLaatikot>(*t.ui, &valitsin); }},
       {"Parhaat tulokset", [&] { return std::make_unique<TopTen>(&valitsin); }},
+      {"Näppäintilasto", [&] { return std::make_unique<Näppäintilastoikkuna>(*t.ui, &valitsin); }},
   };
   for (const auto& [nimi, luo] : pelit) {
     std::unique_ptr<QWidget> w = luo();

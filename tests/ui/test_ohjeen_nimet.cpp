@@ -40,6 +40,7 @@
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/Tekstikirjasto.h"
 #include "texts/ui/NopTekstivalinta.h"
@@ -222,6 +223,7 @@ Ikkunatekstit ohjelmanTekstit() {
     k.kerää(&d);
   }
   ota(new Tulostusruutu(ui));
+  ota(new Näppäintilastoikkuna(ui));
   ota(new About(ui));
   ota(new Pelivalinnat(ui));
   ota(new TopTen);

@@ -109,7 +109,8 @@ TEST(Saavutettavuus, EveryWindowOfTheMenusAndIconsIsLookedAt) {
       avatut.insert(otsikot.begin(), otsikot.end());
     }
   for (const char* o : {"Parametrit", "Näppäimistöharjoitukset", "Tekstiharjoitukset", "Nopeustekstit",
-                        "Tulostusruutu", "Rivitekstipeli", "Pelivalinnat", "Sormerin ohje - Pääikkuna"})
+                        "Tulostusruutu", "Rivitekstipeli", "Pelivalinnat", "Sormerin ohje - Pääikkuna",
+                        "Näppäintilasto"})
     EXPECT_TRUE(avatut.count(QString::fromUtf8(o))) << o;
 }
 

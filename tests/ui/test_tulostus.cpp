@@ -39,6 +39,15 @@ TEST(Tulostus, TypingStatisticsReadBackInOrder) {
   t.app->KäyttäjäNro = 0;
   *t.app->edistyminen.harjoitus(0, 2) = {4, 0, 120, 3, 0};
   *t.app->edistyminen.harjoitus(0, 5) = {0, 0, 800, 8, -1};
+  // e typed 40 times, twice wrongly, 200 ms a keystroke: the weakest keys.
+  for (int i = 0; i < 40; ++i) {
+    Näppäinlyönti l;
+    l.odotettu = U'e';
+    l.oikein = i >= 2;
+    l.kirjoitettu = l.oikein ? U'e' : U'r';
+    l.väliMs = 200;
+    t.app->näppäintilasto.kirjaa(QStringLiteral("Liisa"), l);
+  }
   const QDateTime nyt(QDate(2007, 3, 5), QTime(12, 0));
   EXPECT_EQ(t.tulosta([&] { Tilasto(*t.app, t.r, nyt, QLocale::c()); }), 1);
   EXPECT_EQ(pdfRivit(pdfTeksti(t.pdf)),
@@ -48,7 +57,8 @@ TEST(Tulostus, TypingStatisticsReadBackInOrder) {
                          "5: i e 800 8 1.0 ok", "Tekstiharjoitukset:",
                          "Yhtään tekstiharjoitusta ei ole suoritettu",
                          "Nopeustestit (kirjoitettu 10:ssä minuutissa):",
-                         "Yhtään nopeustestiä ei ole suoritettu"}));
+                         "Yhtään nopeustestiä ei ole suoritettu", "Heikoimmat näppäimet:",
+                         "Merkki Yritykset Virhe% Keskiaika ms", "e 40 5.0 200"}));
   // The page on the screen was not touched.
   EXPECT_TRUE(t.sivu.piirrot().isEmpty());
 }

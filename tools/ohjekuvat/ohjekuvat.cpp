@@ -37,6 +37,7 @@
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/Tekstikirjasto.h"
 #include "texts/ui/NopTekstivalinta.h"
@@ -204,6 +205,28 @@ int main(int argc, char** argv) {
     w.show();
     w.Tilasto();
     tallenna(QStringLiteral("tilasto"), &w);
+  }
+  {
+    // A learner some weeks in: most keys sure, a few slow or often wrong,
+    // the neighbour typed in their place.
+    const QString oppilas = app.Käyttäjät.value(app.KäyttäjäNro);
+    const QString merkit = QStringLiteral("asdfjklöeirtunmgho.,pvcbyäwq1!?");
+    const QString naapurit = QStringLiteral("safgkjölwoeyimbfgpl.,oxvnuöwe2+0");
+    for (int i = 0; i < merkit.size(); ++i) {
+      const int yritykset = 15 + (i * 37) % 120;
+      const int virheet = i % 7 == 3 ? yritykset / 6 : i % 5 == 2 ? yritykset / 14 : (i * 3) % 2;
+      for (int k = 0; k < yritykset; ++k) {
+        Näppäinlyönti l;
+        l.odotettu = merkit[i].unicode();
+        l.oikein = k >= virheet;
+        l.kirjoitettu = char32_t(l.oikein ? merkit[i].unicode() : naapurit[i].unicode());
+        l.väliMs = 180 + (i * 53) % 200 + (k % 3) * 20;
+        app.näppäintilasto.kirjaa(oppilas, l);
+      }
+    }
+    Näppäintilastoikkuna w(ui, &pää);
+    w.show();
+    tallenna(QStringLiteral("nappaintilasto"), &w);
   }
   {
     About w(ui, &pää);

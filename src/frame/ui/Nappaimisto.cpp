@@ -166,6 +166,7 @@ void Näppäimistö::luoValikot() {
     Pelit[i] = toiminto(pelit, QString::fromUtf8(kPelit[i]), komennot_.Pelit[i]);
   Harjoitusvalikko[3] = toiminto(harjoitukset, QStringLiteral("Näppäinharjoitus halutuista merkeistä"),
                                  komennot_.HalututMerkit);
+  Harjoitusvalikko[4] = toiminto(harjoitukset, QStringLiteral("Näppäintilasto"), komennot_.Näppäintilasto);
 
   QMenu* nopeus = menuBar()->addMenu(QStringLiteral("&Nopeustestit"));
   Nopeustestivalikko[0] = toiminto(nopeus, QStringLiteral("Nopeustestit"), komennot_.Nopeustestit);

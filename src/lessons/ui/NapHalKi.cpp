@@ -63,9 +63,12 @@ NapHalKi::NapHalKi(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui
   connect(Sulje, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void NapHalKi::Avaa(Käyttöliittymä& ui, QWidget* parent) {
+void NapHalKi::Avaa(Käyttöliittymä& ui, QWidget* parent) { Avaa(ui, parent, QString()); }
+
+void NapHalKi::Avaa(Käyttöliittymä& ui, QWidget* parent, const QString& esivalinta) {
   if (!parent) parent = QApplication::activeWindow();
   NapHalKi ikkuna(ui, parent);
+  ikkuna.Esivalitse(esivalinta);
   ikkuna.setFocus();
   if (ikkuna.exec() != QDialog::Accepted) return;
   ui.app.HarjoitusNro = 0;
@@ -94,6 +97,12 @@ void NapHalKi::näytäValinta() {
   for (const QChar c : valitut_)
     if (c != u'\r' && c != u'\n') luettava += c;
   setAccessibleDescription(QStringLiteral("Valitut kirjaimet: ") + luettava);
+}
+
+void NapHalKi::Esivalitse(const QString& merkit) {
+  for (const QChar c : merkit)
+    if (c.isPrint() && !c.isSpace() && !valitut_.contains(c.toUpper())) valitut_ = ValitseMerkki(valitut_, c).valitut;
+  näytäValinta();
 }
 
 void NapHalKi::KirjainSyötetty(QChar merkki) {

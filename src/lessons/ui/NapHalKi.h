@@ -14,6 +14,13 @@ public:
   // Opens the window modally; when material was made, the drill runs after
   // the window has closed.
   static void Avaa(Käyttöliittymä& ui, QWidget* parent = nullptr);
+  // The same with esivalinta's characters already chosen (the weakest keys,
+  // say); the learner may still change the choice before starting.
+  static void Avaa(Käyttöliittymä& ui, QWidget* parent, const QString& esivalinta);
+
+  // Chooses each character of merkit that is not chosen yet; the home row
+  // is in the choice already.
+  void Esivalitse(const QString& merkit);
 
   // A character typed in the window toggles it in the choice.
   void KirjainSyötetty(QChar merkki);

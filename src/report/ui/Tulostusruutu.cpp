@@ -14,12 +14,14 @@
 
 #include "base/ui/Alusta.h"
 #include "base/ui/Tyyli.h"
+#include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "help/ui/OhjeForm.h"
 #include "report/Reaktionopeustilasto.h"
 #include "report/Tilasto.h"
 #include "report/ui/Kirjoitinpinta.h"
+#include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Raporttisivu.h"
 
 namespace {
@@ -53,11 +55,17 @@ Tulostusruutu::Tulostusruutu(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   Tulosta = new QPushButton(QStringLiteral("Tulosta"), this);
   Tulosta->setFont(SansFontti(12, true));
   AsetaOhjeteksti(Tulosta, QStringLiteral("Tulostaa tilaston kirjoittimelle"));
+  NäppäintilastoNappi = new QPushButton(QStringLiteral("&Näppäintilasto"), this);
+  NäppäintilastoNappi->setFont(SansFontti(8.25, true));
+  NäppäintilastoNappi->setAutoDefault(false);
+  NäppäintilastoNappi->hide();
+  AsetaOhjeteksti(NäppäintilastoNappi, QStringLiteral("Näyttää, mitkä näppäimet ovat heikoimpia"));
   asettele(kSivunLeveys);
   Sulje->setFocus();
 
   connect(Sulje, &QPushButton::clicked, this, [this] { Sulje_Click(); });
   connect(Tulosta, &QPushButton::clicked, this, [this] { Tulosta_Click(); });
+  connect(NäppäintilastoNappi, &QPushButton::clicked, this, [this] { Näppäintilastoikkuna::Avaa(ui_, this); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
   Picture1->installEventFilter(this);
   Picture2->installEventFilter(this);
@@ -68,6 +76,9 @@ Tulostusruutu::Tulostusruutu(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
 Tulostusruutu::~Tulostusruutu() = default;
 
 void Tulostusruutu::AvaaTilasto(Käyttöliittymä& ui, QWidget* parent) {
+  // The section of the weakest keys shows the file as it stands now, with
+  // what this program has added.
+  if (const QString syy = LueNäppäintilasto(ui.app); !syy.isEmpty()) ui.app.vuorovaikutus.Varoita(syy);
   Tulostusruutu ruutu(ui, parent ? parent : QApplication::activeWindow());
   ruutu.Tilasto();
 }
@@ -113,6 +124,7 @@ void Tulostusruutu::asettele(double sivunLeveys) {
   sijoita(VScroll1, 7080 + lisä, 240, 375, 6255);
   sijoita(Sulje, 7560 + lisä, 120, 1455, 495);
   sijoita(Tulosta, 7560 + lisä, 720, 1455, 495);
+  sijoita(NäppäintilastoNappi, 7560 + lisä, 1320, 1455, 495);
   // The same margin all round, so that the viewport's lower edge is whole.
   setFixedSize(px(7560 + lisä + 1455 + 120), px(120 + 6615 + 120));
 }
@@ -126,6 +138,7 @@ void Tulostusruutu::näytä() {
     VScroll1->setRange(0, r.VierityspalkinMaksimi);
     VScroll1->show();
   }
+  NäppäintilastoNappi->setVisible(ui_.app.RaporttiLaji == 0);
   // F1 opens the help at this topic.
   setProperty("ohjenumero", r.OhjeNro);
   ui_.app.vuorovaikutus.TiimalasiPois();

@@ -48,6 +48,9 @@ public:
   QScrollBar* VScroll1;
   QPushButton* Sulje;
   QPushButton* Tulosta;
+  // Opens the window "Näppäintilasto" of the same learner; shown beside the
+  // typing statistics only.
+  QPushButton* NäppäintilastoNappi;
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
