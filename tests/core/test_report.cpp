@@ -181,11 +181,13 @@ TEST_F(Raportit, NewLearner) {
       {12, {"15:Yhtään tekstiharjoitusta ei ole suoritettu"}},
       {16, {"*3:Nopeustestit (kirjoitettu 10:ssä minuutissa):"}},
       {18, {"15:Yhtään nopeustestiä ei ole suoritettu"}},
+      {22, {"*3:Heikoimmat näppäimet:"}},
+      {24, {"15:Näppäinkohtaisia tuloksia ei ole vielä kertynyt"}},
   };
   EXPECT_EQ(tilasto(), odotettu);
   EXPECT_EQ(app.RaporttiLaji, 0);
   EXPECT_EQ(r.OhjeNro, 12);
-  EXPECT_EQ(r.SivunKorkeus, 18 * 195 + 200);
+  EXPECT_EQ(r.SivunKorkeus, 24 * 195 + 200);
   EXPECT_FALSE(r.VierityspalkkiNäkyy);
 }
 
@@ -250,6 +252,8 @@ TEST_F(Raportit, TextsAndSpeedTests) {
       // No errors, no percentage.
       {23, {"3:Syksy", "35< 800", "45< 0"}},
       {24, {"3:Talvi", "35< 1520", "45< 12", "55<0,8"}},
+      {28, {"*3:Heikoimmat näppäimet:"}},
+      {30, {"15:Näppäinkohtaisia tuloksia ei ole vielä kertynyt"}},
   };
   EXPECT_EQ(tilasto(), odotettu);
 }

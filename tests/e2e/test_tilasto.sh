@@ -34,7 +34,9 @@ Teksti Merkkejä Virhe lkm Virhe% Valmis
 Aamu 2000 0 0.0 ok
 Nopeustestit (kirjoitettu 10:ssä minuutissa):
 Teksti Kirjoitettu Virhe lkm Virhe%
-puuttuu.Nop 800 0'
+puuttuu.Nop 800 0
+Heikoimmat näppäimet:
+Näppäinkohtaisia tuloksia ei ole vielä kertynyt'
 if [ "$got" != "$want" ]; then
   echo "got:" >&2; printf '%s\n' "$got" >&2
   e2e_fail "the printed report differs"
