@@ -248,8 +248,12 @@ const std::vector<Ikkunatapaus>& ikkunat() {
          EXPECT_EQ(liittymä(p->Taulukko)->childCount(), 22);
          // Ok first, the table next.
          EXPECT_EQ(QApplication::focusWidget(), p->Ok);
+         const QPoint reuna = p->Taulukko->childrenRect().topLeft() - QPoint(3, 3);
+         EXPECT_NE(pikseli(p->Taulukko, reuna), p->palette().color(QPalette::Highlight));
          QTest::keyClick(p->Ok, Qt::Key_Tab);
          EXPECT_EQ(QApplication::focusWidget(), p->Taulukko);
+         // The frame shows where the focus is.
+         EXPECT_EQ(pikseli(p->Taulukko, reuna), p->palette().color(QPalette::Highlight));
          TopTen tyhjä;
          EXPECT_EQ(liittymä(tyhjä.Taulukko)->text(QAccessible::Description),
                    QStringLiteral("Taulukossa ei ole vielä tuloksia."));

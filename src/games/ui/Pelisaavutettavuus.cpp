@@ -407,6 +407,7 @@ void IlmoitaKuvausmuutos(QWidget* w) {
 void KuunteleSaavutettavuutta(std::function<void(QAccessibleEvent*)> k) { kuuntelija() = std::move(k); }
 
 void AsennaKohdistuskehys(QWidget* w) {
-  if (w->findChild<Kohdistuskehys*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  if (w->property("kohdistuskehys").toBool()) return;
+  w->setProperty("kohdistuskehys", true);
   w->installEventFilter(new Kohdistuskehys(w));
 }
