@@ -13,7 +13,9 @@
 #include "store/ui/Kayttoliittyma.h"
 #include "games/ArvoMerkki.h"
 #include "games/ui/Pelikangas.h"
+#include "games/ui/Pelisaavutettavuus.h"
 #include "games/ui/TopTen.h"
+#include "help/ui/OhjeForm.h"
 
 namespace {
 // The window is 6690 x 5940 twips with its frame.
@@ -69,7 +71,48 @@ NumeroidenOhjausPeli::NumeroidenOhjausPeli(Käyttöliittymä& ui, QWidget* paren
       app.ArvottavatNumerot);
   peli_->PiirräRata();
   PiirräRata();
+  Kuvaa();
   kokoa();
+}
+
+void NumeroidenOhjausPeli::Kuvaa() {
+  AsetaOhjeteksti(Komento, QStringLiteral("Enter tai välilyönti aloittaa pelin. ") + Lopetusohje);
+  Komento->setFocus();
+  pelikentäksi(kangas_);
+  setTabOrder(Komento, kangas_);
+  Saavutettavakuvaus rata;
+  rata.nimi = [] { return QStringLiteral("Rata"); };
+  rata.vainLuku = true;
+  // The crossings from the top, each with its letter and the way the next
+  // number turns there; then the numbers on the track and the level's tally.
+  rata.teksti = [this] {
+    const NumeroidenOhjaus& g = *peli_;
+    QStringList osat;
+    for (const NumeroidenOhjaus::Risteys& x : g.Risteykset)
+      osat << QStringLiteral("%1 %2").arg(x.kirjain, x.suunta == 2 ? QStringLiteral("vasemmalle")
+                                                                    : QStringLiteral("oikealle"));
+    QString t = QStringLiteral("Risteykset: ") + osat.join(QStringLiteral(", ")) + u'.';
+    QStringList numerot;
+    for (int j = 1; j <= NumeroidenOhjaus::NumeroPaikat; ++j)
+      if (g.Numerot[j].arvo != 0) numerot << QString::number(g.Numerot[j].arvo);
+    if (!numerot.isEmpty()) t += QStringLiteral(" Radalla: ") + numerot.join(QStringLiteral(", ")) + u'.';
+    if (g.käynnissä)
+      t += QStringLiteral(" Taso %1: oikein %2, väärin %3.").arg(g.TasoNro).arg(g.Oikein).arg(g.Väärin);
+    return t;
+  };
+  rata.kuvaus = [] {
+    return QStringLiteral("Risteyksen kirjain kääntää risteyksen. Numeron pitää päätyä samannumeroiseen "
+                          "maaliin. ") +
+           Lopetusohje;
+  };
+  KuvaaSaavutettavuus(kangas_, rata);
+  Saavutettavakuvaus pisteet;
+  pisteet.nimi = [] { return QStringLiteral("Pisteet"); };
+  pisteet.teksti = [this] { return Pistelkm->text().trimmed(); };
+  pisteet.arvo = [this] { return peli_->Pistemäärä; };
+  pisteet.minimi = -1e9;
+  pisteet.maksimi = 1e9;
+  KuvaaSaavutettavuus(Pistelkm, pisteet);
 }
 
 NumeroidenOhjausPeli::~NumeroidenOhjausPeli() = default;
@@ -146,12 +189,13 @@ void NumeroidenOhjausPeli::kokoa() {
   }
   p.end();
   kangas_->update();
+  IlmoitaMuutos(kangas_);
 }
 
 void NumeroidenOhjausPeli::Komento_Click() {
   app_.satunnainen.siemenKellosta();
   Komento->hide();
-  setFocus();
+  kangas_->setFocus();
   peli_->Aloita();
   Timer1->start(peli_->Timer1Väli());
   Timer2->start(peli_->Timer2Väli());
@@ -165,6 +209,7 @@ void NumeroidenOhjausPeli::Timer1_Timer() {
   const NumeroidenOhjaus::Tila t = peli_->SiirräNumerot();
   if (!suljettu()) {
     Pistelkm->setText(nLuku(qint64(peli_->Pistemäärä)));
+    IlmoitaMuutos(Pistelkm);
     kokoa();
     if (t == NumeroidenOhjaus::Tila::TasoLoppu) {
       Timer1->start(peli_->Timer1Väli());

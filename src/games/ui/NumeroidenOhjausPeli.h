@@ -49,6 +49,8 @@ protected:
   void suljettaessa() override;
 
 private:
+  // What a screen reader reads of the track and the score.
+  void Kuvaa();
   void PiirräRata();
   void kokoa();
   void teksti(QPainter& p, double x, double y, double w, double h, const QString& t, const QColor& tausta,

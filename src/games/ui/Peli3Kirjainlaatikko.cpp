@@ -12,7 +12,9 @@
 #include "help/Ohjeaiheet.h"
 #include "base/ui/Alusta.h"
 #include "store/ui/Kayttoliittyma.h"
+#include "games/ui/Pelisaavutettavuus.h"
 #include "games/ui/TopTen.h"
+#include "help/ui/OhjeForm.h"
 
 namespace {
 constexpr double kVasen = 600, kYlä = 840, kRuutu = 420;
@@ -40,6 +42,76 @@ Peli3Kirjainlaatikko::Peli3Kirjainlaatikko(Käyttöliittymä& ui, QWidget* paren
   connect(Komento, &QPushButton::clicked, this, [this] { Komento_Click(); });
 
   peli_.TäytäTaulukko();
+  Kuvaa();
+}
+
+void Peli3Kirjainlaatikko::Kuvaa() {
+  AsetaOhjeteksti(Komento, QStringLiteral("Enter tai välilyönti aloittaa pelin. ") + Lopetusohje);
+  Komento->setFocus();
+  // The grid is painted on the window; a clear widget over it is the field
+  // that takes the focus and that a reader follows.
+  Ruudukko = new QWidget(this);
+  Ruudukko->setGeometry(Kirjain(0).united(Kirjain(Kirjainlaatikkopeli::Ruutuja - 1)).adjusted(-4, -4, 4, 4));
+  pelikentäksi(Ruudukko);
+  setTabOrder(Komento, Ruudukko);
+  Saavutettavakuvaus ruudukko;
+  ruudukko.nimi = [] { return QStringLiteral("Kirjainruudukko"); };
+  ruudukko.teksti = [this] { return Naapurit(); };
+  ruudukko.vainLuku = true;
+  ruudukko.kuvaus = [] {
+    return QStringLiteral("Kirjoita viereisen ruudun merkki siirtyäksesi sinne; vihreään ruutuun osuminen "
+                          "antaa osuman. Välilyönti ennen merkkiä kääntää hakujärjestyksen. ") +
+           Lopetusohje;
+  };
+  KuvaaSaavutettavuus(Ruudukko, ruudukko);
+  Saavutettavakuvaus osumat;
+  osumat.nimi = [] { return QStringLiteral("Osumat"); };
+  osumat.teksti = [this] { return OsumaLabel->text().trimmed(); };
+  osumat.arvo = [this] { return double(peli_.Osumat); };
+  osumat.maksimi = Kirjainlaatikkopeli::Ruutuja;
+  KuvaaSaavutettavuus(OsumaLabel, osumat);
+  Saavutettavakuvaus aika;
+  aika.nimi = [] { return QStringLiteral("Aikaa jäljellä"); };
+  aika.teksti = [this] { return KulunutAikaCaption->text().trimmed(); };
+  aika.arvo = [this] { return peli_.JäljelläAika; };
+  aika.maksimi = Kirjainlaatikkopeli::Aikaraja;
+  KuvaaSaavutettavuus(KulunutAikaCaption, aika);
+}
+
+QString Peli3Kirjainlaatikko::Naapurit() const {
+  if (!peli_.käynnissä()) return {};
+  constexpr int S = Kirjainlaatikkopeli::Sivu;
+  const int rivi = peli_.KohdistinRivi, sarake = peli_.KohdistinSarake;
+  auto ruutu = [this](const char* suunta, int i) {
+    QString t = QString::fromUtf8(suunta) + u' ' + peli_.Kirjain[i];
+    if (peli_.väri(i) == Kirjainlaatikkopeli::Vihreä) t += QStringLiteral(" vihreä");
+    return t;
+  };
+  // In the order a key tries them.
+  QStringList osat;
+  if (rivi > 0) osat << ruutu("ylhäällä", (rivi - 1) * S + sarake);
+  if (sarake < S - 1) osat << ruutu("oikealla", rivi * S + sarake + 1);
+  if (rivi < S - 1) osat << ruutu("alhaalla", (rivi + 1) * S + sarake);
+  if (sarake > 0) osat << ruutu("vasemmalla", rivi * S + sarake - 1);
+  QString t = osat.join(QStringLiteral(", ")) + u'.';
+  // The nearest green square, counted in steps down and across.
+  int paras = -1;
+  for (int i = 0; i < Kirjainlaatikkopeli::Ruutuja; ++i)
+    if (peli_.väri(i) == Kirjainlaatikkopeli::Vihreä) {
+      const int d = std::abs(i / S - rivi) + std::abs(i % S - sarake);
+      const int p = paras < 0 ? 1 << 30 : std::abs(paras / S - rivi) + std::abs(paras % S - sarake);
+      if (d < p) paras = i;
+    }
+  if (paras >= 0) {
+    const int alas = paras / S - rivi, oikealle = paras % S - sarake;
+    QStringList askeleet;
+    if (alas < 0) askeleet << QStringLiteral("%1 ylös").arg(-alas);
+    if (alas > 0) askeleet << QStringLiteral("%1 alas").arg(alas);
+    if (oikealle > 0) askeleet << QStringLiteral("%1 oikealle").arg(oikealle);
+    if (oikealle < 0) askeleet << QStringLiteral("%1 vasemmalle").arg(-oikealle);
+    t += QStringLiteral(" Lähin vihreä: ") + askeleet.join(QStringLiteral(", ")) + u'.';
+  }
+  return t;
 }
 
 void Peli3Kirjainlaatikko::Avaa(Käyttöliittymä& ui, QWidget* parent) {
@@ -57,10 +129,11 @@ QRect Peli3Kirjainlaatikko::Kirjain(int i) const {
 
 void Peli3Kirjainlaatikko::Komento_Click() {
   Komento->hide();
-  setFocus();
+  Ruudukko->setFocus();
   peli_.AloitaPeli();
   Timer1->start(1000);
   update();
+  IlmoitaMuutos(Ruudukko);
 }
 
 void Peli3Kirjainlaatikko::KeyDown(const QKeyEvent& e) {
@@ -77,6 +150,8 @@ void Peli3Kirjainlaatikko::KeyPress(QChar merkki) {
   if (t == T::Ohitettu || t == T::Käänteinen) return;
   if (t == T::Virhe) app_.vuorovaikutus.Piippaa();
   OsumaLabel->setText(peli_.OsumaTeksti());
+  IlmoitaMuutos(Ruudukko);
+  IlmoitaMuutos(OsumaLabel);
   // Only the squares whose colour changed are painted again.
   for (int i = 0; i < Kirjainlaatikkopeli::Ruutuja; ++i)
     if (peli_.väri(i) != ennen[i]) update(Kirjain(i));
@@ -91,7 +166,10 @@ void Peli3Kirjainlaatikko::KeyPress(QChar merkki) {
 void Peli3Kirjainlaatikko::Timer1_Timer() {
   switch (peli_.Tikki()) {
     case Kirjainlaatikkopeli::Tikkitulos::Ohitettu: return;
-    case Kirjainlaatikkopeli::Tikkitulos::Jatkuu: KulunutAikaCaption->setText(peli_.AikaTeksti()); return;
+    case Kirjainlaatikkopeli::Tikkitulos::Jatkuu:
+      KulunutAikaCaption->setText(peli_.AikaTeksti());
+      IlmoitaMuutos(KulunutAikaCaption);
+      return;
     case Kirjainlaatikkopeli::Tikkitulos::AikaLoppui: break;
   }
   Timer1->stop();

@@ -26,6 +26,11 @@ public:
   QLabel* OsumaLabel;
   QLabel* KulunutAikaCaption;
   QTimer* Timer1;
+  // The field over the grid that holds the focus during play.
+  QWidget* Ruudukko;
+  // The cursor's neighbours in the order a key tries them, green ones
+  // named, and the way to the nearest green square; empty before the start.
+  QString Naapurit() const;
 
 protected:
   void KeyDown(const QKeyEvent& e) override;
@@ -34,6 +39,7 @@ protected:
   void paintEvent(QPaintEvent* e) override;
 
 private:
+  void Kuvaa();
   Kirjainlaatikkopeli peli_;
   QFont ruutuFontti_;
   QHash<QChar, QRect> kuvat_;  // each character's glyph box in the square's font

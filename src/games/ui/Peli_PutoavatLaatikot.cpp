@@ -15,7 +15,9 @@
 #include "base/ui/Ikkunat.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "games/ui/Pelikangas.h"
+#include "games/ui/Pelisaavutettavuus.h"
 #include "games/ui/TopTen.h"
+#include "help/ui/OhjeForm.h"
 
 namespace {
 // The playing area stands 80 pixels down, inside a 2-pixel sunken border.
@@ -88,6 +90,47 @@ Peli_PutoavatLaatikot::Peli_PutoavatLaatikot(Käyttöliittymä& ui, QWidget* par
 
   peli_ = std::make_unique<Sadepisarat>(app_.satunnainen, app_.vuorovaikutus, app_.merkit, *this,
                                         app_.NurmikkoX, mitat);
+  Kuvaa();
+}
+
+void Peli_PutoavatLaatikot::Kuvaa() {
+  // The game runs from the start: the playing area has the focus as soon as
+  // the window is up, and it is the field a reader follows.
+  pelikentäksi(kangas_);
+  kangas_->setFocus();
+  const QString ohje = QStringLiteral("Pidä pisaran vasemman kirjaimen näppäintä pohjassa siirtääksesi sitä "
+                                      "vasemmalle, oikean kirjaimen näppäintä oikealle. ") +
+                       Lopetusohje;
+  AsetaOhjeteksti(kangas_, ohje);
+  Saavutettavakuvaus alue;
+  alue.nimi = [] { return QStringLiteral("Sadepisarat"); };
+  alue.vainLuku = true;
+  // The drops in play, the oldest first: their letters and the third of the
+  // area they fall in.
+  alue.teksti = [this] {
+    const Sadepisarat& g = *peli_;
+    const int leveys = g.mitat().leveys;
+    QStringList pisarat;
+    for (int i = 1; i < int(g.Pisarat.size()); ++i) {
+      if (!g.pelissä(i)) continue;
+      const int kolmannes = std::clamp(g.Pisarat[i].x * 3 / std::max(leveys, 1), 0, 2);
+      const char* kohta[] = {"vasemmalla", "keskellä", "oikealla"};
+      pisarat << g.Pisarat[i].kirjaimet + u' ' + QString::fromUtf8(kohta[kolmannes]);
+    }
+    return pisarat.isEmpty() ? QString() : QStringLiteral("Pisarat: ") + pisarat.join(QStringLiteral(", ")) + u'.';
+  };
+  alue.kuvaus = [ohje] { return ohje; };
+  KuvaaSaavutettavuus(kangas_, alue);
+  Saavutettavakuvaus tilanne;
+  tilanne.nimi = [] { return QStringLiteral("Tilanne"); };
+  tilanne.teksti = [this] { return Tilanneruutu->text(); };
+  KuvaaSaavutettavuus(Tilanneruutu, tilanne);
+  Saavutettavakuvaus pisteet;
+  pisteet.nimi = [] { return QStringLiteral("Pisteet"); };
+  pisteet.teksti = [this] { return PisteLabel->text(); };
+  pisteet.arvo = [this] { return peli_->Pistemäärä; };
+  pisteet.maksimi = 1e9;
+  KuvaaSaavutettavuus(PisteLabel, pisteet);
 }
 
 Peli_PutoavatLaatikot::~Peli_PutoavatLaatikot() { lopetaMaalaus(); }
@@ -200,6 +243,9 @@ void Peli_PutoavatLaatikot::Päivitä() {
 void Peli_PutoavatLaatikot::NäytäTilanne(const QString& tilanne, const QString& pisteet) {
   Tilanneruutu->setText(QString(tilanne).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   PisteLabel->setText(pisteet);
+  IlmoitaMuutos(Tilanneruutu);
+  IlmoitaMuutos(PisteLabel);
+  IlmoitaMuutos(kangas_);
 }
 
 void Peli_PutoavatLaatikot::KeyDown(const QKeyEvent& e) {

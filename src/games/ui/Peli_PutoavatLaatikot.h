@@ -68,6 +68,8 @@ protected:
   void suljettaessa() override;
 
 private:
+  // What a screen reader reads of the area and the counters.
+  void Kuvaa();
   const QImage& kuva(Sadekuva k) const;
   QPainter& maalari();
   void lopetaMaalaus();

@@ -3,15 +3,33 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include "base/ui/Ikkunat.h"
 #include "store/ui/Kayttoliittyma.h"
+#include "games/ui/Pelisaavutettavuus.h"
+
+const QString Peliikkuna::Lopetusohje = QStringLiteral("Alt+L lopettaa pelin.");
 
 Peliikkuna::Peliikkuna(Käyttöliittymä& ui, const QString& otsikko, QWidget* parent)
     : QDialog(parent), ui_(ui), app_(ui.app) {
   setWindowTitle(otsikko);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_InputMethodEnabled, true);
+  AsennaPelienSaavutettavuus();
+  setAccessibleDescription(Lopetusohje);
+  // Alt with a letter types nothing in any game, and AltGr is not Alt; Esc
+  // and the Ctrl letters are keys of the games.
+  auto* lopetus = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this);
+  connect(lopetus, &QShortcut::activated, this, [this] { close(); });
+}
+
+void Peliikkuna::pelikentäksi(QWidget* kenttä) {
+  kenttä_ = kenttä;
+  kenttä->setFocusPolicy(Qt::StrongFocus);
+  kenttä->setAttribute(Qt::WA_InputMethodEnabled, true);
+  kenttä->installEventFilter(this);
+  AsennaKohdistuskehys(kenttä);
 }
 
 QString Peliikkuna::näppäimenMerkki(const QKeyEvent& e) {
@@ -28,16 +46,35 @@ QString Peliikkuna::näppäimenMerkki(const QKeyEvent& e) {
   return e.text().left(1);
 }
 
+void Peliikkuna::näppäin(QKeyEvent* k) {
+  KeyDown(*k);
+  const QString m = näppäimenMerkki(*k);
+  if (!m.isEmpty() && !suljettu_) KeyPress(m[0]);
+  k->accept();
+}
+
 bool Peliikkuna::event(QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    KeyDown(*k);
-    const QString m = näppäimenMerkki(*k);
-    if (!m.isEmpty() && !suljettu_) KeyPress(m[0]);
-    k->accept();
+    näppäin(static_cast<QKeyEvent*>(e));
     return true;
   }
   return QDialog::event(e);
+}
+
+bool Peliikkuna::eventFilter(QObject* o, QEvent* e) {
+  // The play field's keys, before the field would take Tab for moving on.
+  if (o != this && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this) {
+    if (e->type() == QEvent::KeyPress && static_cast<QWidget*>(o)->focusPolicy() == Qt::StrongFocus &&
+        static_cast<QWidget*>(o)->hasFocus()) {
+      näppäin(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    if (e->type() == QEvent::InputMethod) {
+      inputMethodEvent(static_cast<QInputMethodEvent*>(e));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void Peliikkuna::setVisible(bool näkyvä) {

@@ -2,7 +2,10 @@
 // What the game windows share: the window sees every key first, whichever
 // control has the focus, as the old key preview did; Esc and Tab are keys of
 // the game, not of the dialog; the game's timers stop once, whichever way
-// the window closes; and the window opens whole on the screen.
+// the window closes; and the window opens whole on the screen. Alt+L, which
+// no game takes as typed, ends the game as the close box does; the play
+// field holds the keyboard focus during play and hands every key to the
+// window.
 #include <QDialog>
 
 struct Käyttöliittymä;
@@ -18,7 +21,12 @@ public:
   // without a character, and Alt combinations, give none.
   static QString näppäimenMerkki(const QKeyEvent& e);
 
+  // The way out from the keyboard, as a reader and the hover tip name it.
+  static const QString Lopetusohje;
+
   bool suljettu() const { return suljettu_; }
+  // The play field that holds the focus during play.
+  QWidget* pelikenttä() const { return kenttä_; }
   void setVisible(bool näkyvä) override;
 
 protected:
@@ -30,6 +38,10 @@ protected:
   virtual void suljettaessa() {}
 
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // kenttä takes the keyboard focus (Tab and a click reach it) and shows a
+  // focus frame; the keys typed on it are the window's, Tab included.
+  void pelikentäksi(QWidget* kenttä);
   void inputMethodEvent(QInputMethodEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
@@ -39,5 +51,7 @@ protected:
   Sovellus& app_;
 
 private:
+  void näppäin(QKeyEvent* k);
   bool suljettu_ = false;
+  QWidget* kenttä_ = nullptr;
 };

@@ -1,13 +1,16 @@
 #include "games/ui/Reaktionopeus.h"
 
 #include <QLabel>
+#include <cmath>
 #include <QPushButton>
 
 #include "help/Ohjeaiheet.h"
 #include "base/Yleiset.h"
 #include "base/ui/Alusta.h"
 #include "store/ui/Kayttoliittyma.h"
+#include "games/ui/Pelisaavutettavuus.h"
 #include "games/ui/TopTen.h"
+#include "help/ui/OhjeForm.h"
 
 namespace {
 void taustaväri(QLabel* l, const QColor& c) {
@@ -51,6 +54,32 @@ Reaktionopeus::Reaktionopeus(Käyttöliittymä& ui, QWidget* parent)
   sijoita(Aloitusteksti, 2520, 3600, 2415, 495);
 
   connect(Komento, &QPushButton::clicked, this, [this] { PelinAloitus(); });
+  Kuvaa();
+}
+
+void Reaktionopeus::Kuvaa() {
+  AsetaOhjeteksti(Komento, QStringLiteral("Enter tai välilyönti aloittaa pelin. ") + Lopetusohje);
+  Komento->setFocus();
+  // The square is the field a reader follows: the countdown, then the
+  // letter to press; the last reaction time in its description.
+  pelikentäksi(Label2);
+  setTabOrder(Komento, Label2);
+  Saavutettavakuvaus ruutu;
+  ruutu.nimi = [] { return QStringLiteral("Näytetty kirjain"); };
+  ruutu.teksti = [this] {
+    if (Kirjain->isVisibleTo(this)) return peli_.NäytettyKirjain;
+    return Aloitusteksti->isVisibleTo(this) ? Aloitusteksti->text() : QString();
+  };
+  ruutu.kuvaus = [this] {
+    QString k;
+    if (viimeisinAika_ >= 0)
+      k = QStringLiteral("Edellinen reaktioaika %1 ms. Vastattu %2/%3. ")
+              .arg(viimeisinAika_)
+              .arg(peli_.Vastatut)
+              .arg(Reaktiopeli::KirjaimiaPelissä);
+    return k + QStringLiteral("Paina näytetyn kirjaimen näppäintä. ") + Lopetusohje;
+  };
+  KuvaaSaavutettavuus(Label2, ruutu);
 }
 
 void Reaktionopeus::Avaa(Käyttöliittymä& ui, QWidget* parent) {
@@ -61,10 +90,11 @@ void Reaktionopeus::Avaa(Käyttöliittymä& ui, QWidget* parent) {
 void Reaktionopeus::PelinAloitus() {
   Komento->hide();
   Ohje->hide();
-  setFocus();
+  Label2->setFocus();
   peli_.AloitaLaskenta();
   for (int n = Reaktiopeli::LaskentaAlku; n >= 1; --n) {
     Aloitusteksti->setText(QString::number(n));
+    IlmoitaMuutos(Label2);
     // The wait keeps the window alive; closing it ends the game here.
     Odota(float(Reaktiopeli::LaskennanVäli), app_.kello);
     if (suljettu()) return;
@@ -73,13 +103,23 @@ void Reaktionopeus::PelinAloitus() {
   Kirjain->show();
   peli_.AloitaKirjaimet();
   Kirjain->setText(peli_.NäytettyKirjain);
+  IlmoitaMuutos(Label2);
 }
 
 void Reaktionopeus::KeyPress(QChar merkki) {
-  switch (peli_.Näppäin(merkki)) {
+  const double ennen = peli_.KokonaisAika;
+  const Reaktiopeli::Tulos t = peli_.Näppäin(merkki);
+  if (t == Reaktiopeli::Tulos::Oikein || t == Reaktiopeli::Tulos::Valmis) {
+    viimeisinAika_ = int(std::lround(peli_.KokonaisAika - ennen));
+    IlmoitaKuvausmuutos(Label2);
+  }
+  switch (t) {
     case Reaktiopeli::Tulos::Ohitettu: return;
     case Reaktiopeli::Tulos::Väärin: app_.vuorovaikutus.Piippaa(); return;
-    case Reaktiopeli::Tulos::Oikein: Kirjain->setText(peli_.NäytettyKirjain); return;
+    case Reaktiopeli::Tulos::Oikein:
+      Kirjain->setText(peli_.NäytettyKirjain);
+      IlmoitaMuutos(Label2);
+      return;
     case Reaktiopeli::Tulos::Valmis: break;
   }
   TallennaPistetulos(ui_, Reaktiopeli::PeliNro, app_.ReaktioKeskiarvo, true, this);

@@ -26,5 +26,8 @@ protected:
   void KeyPress(QChar merkki) override;
 
 private:
+  // What a screen reader reads of the square and the letter on it.
+  void Kuvaa();
   Reaktiopeli peli_;
+  int viimeisinAika_ = -1;  // ms of the last right press
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,7 +17,9 @@
 #include "store/ui/Kayttoliittyma.h"
 #include "games/ArvoMerkki.h"
 #include "games/ui/Pelikangas.h"
+#include "games/ui/Pelisaavutettavuus.h"
 #include "games/ui/TopTen.h"
+#include "help/ui/OhjeForm.h"
 
 namespace {
 // The barrel: 5 pixels wide, this long from the turret's centre.
@@ -89,8 +92,51 @@ Testipeli::Testipeli(Käyttöliittymä& ui, QWidget* parent)
       app.satunnainen, app.kello, app.vuorovaikutus,
       [&app] { return ArvoMerkki(app, true, MerkitKirjaimet)[0]; },
       mitat);
+  Kuvaa();
   kokoa();
 }
+
+void Testipeli::Kuvaa() {
+  AsetaOhjeteksti(Komento, QStringLiteral("Enter tai välilyönti aloittaa pelin. ") + Lopetusohje);
+  Komento->setFocus();
+  pelikentäksi(kangas_);
+  setTabOrder(Komento, kangas_);
+  Saavutettavakuvaus kenttä;
+  kenttä.nimi = [] { return QStringLiteral("Pelikenttä"); };
+  kenttä.vainLuku = true;
+  // The letters of the flying bombs, the oldest first: the order a typed
+  // letter shoots them.
+  kenttä.teksti = [this] {
+    const Kirjainammunta& g = *peli_;
+    QStringList kirjaimet;
+    for (int k = 1; k <= g.PommiLkm && k <= g.PommiKirjaimet.size(); ++k)
+      if (g.piirretään(k) && g.PommiKirjaimet[k - 1] != u' ') kirjaimet << QString(g.PommiKirjaimet[k - 1]);
+    return kirjaimet.join(u' ');
+  };
+  kenttä.kuvaus = [this] {
+    return QStringLiteral("Pommien kirjaimet vanhimmasta alkaen. Kirjoita pommin kirjain ampuaksesi sen. Taso %1. ")
+               .arg(peli_->TasoNro) +
+           Lopetusohje;
+  };
+  KuvaaSaavutettavuus(kangas_, kenttä);
+  Saavutettavakuvaus pisteet;
+  pisteet.nimi = [] { return QStringLiteral("Pisteet"); };
+  pisteet.teksti = [this] { return Pistelkm->text(); };
+  pisteet.arvo = [this] { return double(peli_->Pistemäärä); };
+  pisteet.minimi = -1e9;
+  pisteet.maksimi = 1e9;
+  KuvaaSaavutettavuus(Pistelkm, pisteet);
+  // The time bar shrinks a pixel every tenth of a second.
+  Saavutettavakuvaus aika;
+  aika.rooli = QAccessible::ProgressBar;
+  aika.nimi = [] { return QStringLiteral("Aika"); };
+  aika.teksti = [this] { return QStringLiteral("%1 sekuntia").arg(aikaaJäljellä()); };
+  aika.arvo = [this] { return double(aikaaJäljellä()); };
+  aika.maksimi = double(Kirjainammunta::AikapalkinLeveys) / 10;
+  KuvaaSaavutettavuus(Aika, aika);
+}
+
+int Testipeli::aikaaJäljellä() const { return (std::max(peli_->AikaLeveys, 0) + 9) / 10; }
 
 Testipeli::~Testipeli() = default;
 
@@ -111,7 +157,7 @@ void Testipeli::Komento_Click() {
   Vuorovaikutus& v = app_.vuorovaikutus;
   v.TiimalasiPäälle();
   Komento->hide();
-  setFocus();
+  kangas_->setFocus();
   pommit_.clear();
   peli_->Aloita();
   näytäPisteet();
@@ -145,6 +191,7 @@ void Testipeli::Timer2_Timer() {
   if (!pelaa(kiire2_)) return;
   const Kirjainammunta::Tila t = peli_->Timer2();
   Aika->resize(peli_->AikaLeveys, Aika->height());
+  IlmoitaMuutos(Aika);
   if (t == Kirjainammunta::Tila::TasoSuoritettu)
     KierrosSuoritettu();
   else if (t == Kirjainammunta::Tila::PeliOhi)
@@ -175,7 +222,11 @@ void Testipeli::KeyPress(QChar c) {
   näytäPisteet();
 }
 
-void Testipeli::näytäPisteet() { Pistelkm->setText(QString::number(peli_->Pistemäärä)); }
+void Testipeli::näytäPisteet() {
+  Pistelkm->setText(QString::number(peli_->Pistemäärä));
+  IlmoitaMuutos(Pistelkm);
+  IlmoitaMuutos(kangas_);
+}
 
 void Testipeli::MuutaPaikat() {
   // The window's persistent drawing: cleared, every live bomb through its mask.
@@ -189,6 +240,7 @@ void Testipeli::MuutaPaikat() {
     }
   }
   kokoa();
+  IlmoitaMuutos(kangas_);
 }
 
 const Rasteri::Sprite& Testipeli::pommi(QChar kirjain) {

@@ -51,6 +51,9 @@ protected:
   void suljettaessa() override;
 
 private:
+  // What a screen reader reads of the field, the score and the time.
+  void Kuvaa();
+  int aikaaJäljellä() const;  // whole seconds, rounded up
   void MuutaPaikat();
   void KierroksenAloitus();
   void KierrosSuoritettu();

@@ -10,7 +10,9 @@
 #include "help/Ohjeaiheet.h"
 #include "base/ui/Alusta.h"
 #include "store/ui/Kayttoliittyma.h"
+#include "games/ui/Pelisaavutettavuus.h"
 #include "games/ui/TopTen.h"
+#include "help/ui/OhjeForm.h"
 
 Testipeli2::Testipeli2(Käyttöliittymä& ui, QWidget* parent)
     : Peliikkuna(ui, QStringLiteral("Rivitekstipeli"), parent), peli_(ui.app) {
@@ -50,6 +52,7 @@ Testipeli2::Testipeli2(Käyttöliittymä& ui, QWidget* parent)
   Pistelkm->setFont(SansFontti(9.75, true));
   Pistelkm->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   sijoita(Pistelkm, 7680, 120, 855, 255);
+  Kuvaa();
 
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
@@ -82,6 +85,12 @@ void Testipeli2::AakkosetRuutuun() {
         std::max({mitat.horizontalAdvance(l->text()), mitat.size(0, l->text()).width(), 1});
     l->setGeometry(vasen, px(2520), leveys, px(435));
     l->installEventFilter(this);
+    // A reader presses the letter as the pointer clicks it.
+    Saavutettavakuvaus painike;
+    painike.rooli = QAccessible::Button;
+    painike.nimi = [l] { return l->text(); };
+    painike.paina = [this, l] { KeyPress(l->text().at(0)); };
+    KuvaaSaavutettavuus(l, painike);
     vasen += leveys;
     Kirjain[i] = l;
   }
@@ -103,7 +112,43 @@ void Testipeli2::Komento_Click() {
   Tekstirivi->clear();
   Komento->hide();
   Ohje->hide();
-  setFocus();
+  Tekstirivi->setFocus();
+  IlmoitaMuutos(Tekstirivi);
+}
+
+void Testipeli2::Kuvaa() {
+  AsetaOhjeteksti(Komento, QStringLiteral("Enter tai välilyönti aloittaa pelin. ") + Lopetusohje);
+  Komento->setFocus();
+  // The row is the field a reader follows: its letters, the caret where the
+  // next one arrives, and how full it is.
+  pelikentäksi(Tekstirivi);
+  setTabOrder(Komento, Tekstirivi);
+  Saavutettavakuvaus rivi;
+  rivi.rooli = QAccessible::EditableText;
+  rivi.vainLuku = true;
+  rivi.nimi = [] { return QStringLiteral("Kirjainrivi"); };
+  rivi.teksti = [this] { return peli_.KirjainRivi; };
+  rivi.arvo = [this] { return täyttö(); };
+  rivi.maksimi = 100;
+  rivi.kuvaus = [this] {
+    return QStringLiteral("Rivillä %1 kirjainta, rivi %2 % täynnä. Kirjoita rivillä olevia kirjaimia. ")
+               .arg(peli_.KirjainRivi.size())
+               .arg(täyttö()) +
+           Lopetusohje;
+  };
+  KuvaaSaavutettavuus(Tekstirivi, rivi);
+  Saavutettavakuvaus pisteet;
+  pisteet.nimi = [] { return QStringLiteral("Pisteet"); };
+  pisteet.teksti = [this] { return Pistelkm->text(); };
+  pisteet.arvo = [this] { return double(peli_.Pistemäärä); };
+  pisteet.minimi = -1e9;
+  pisteet.maksimi = 1e9;
+  KuvaaSaavutettavuus(Pistelkm, pisteet);
+}
+
+int Testipeli2::täyttö() const {
+  const double leveys = Tekstirivi->width();
+  return leveys > 0 ? std::min(100, int(rivinLeveys(peli_.KirjainRivi) * 100 / leveys)) : 0;
 }
 
 void Testipeli2::KeyPress(QChar merkki) {
@@ -114,6 +159,8 @@ void Testipeli2::KeyPress(QChar merkki) {
   else
     app_.vuorovaikutus.Piippaa();
   Pistelkm->setText(peli_.pisteteksti());
+  IlmoitaMuutos(Tekstirivi);
+  IlmoitaMuutos(Pistelkm);
 }
 
 double Testipeli2::rivinLeveys(const QString& teksti) const {
@@ -125,6 +172,7 @@ void Testipeli2::Timer1_Timer() {
       peli_.Tikki([this](const QString& s) { return rivinLeveys(s); }, Tekstirivi->width());
   if (t == Rivitekstipeli::Tikkitulos::Ohitettu) return;
   Tekstirivi->setText(peli_.KirjainRivi);
+  IlmoitaMuutos(Tekstirivi);
   if (t == Rivitekstipeli::Tikkitulos::Täynnä) {
     TallennaPistetulos(ui_, Rivitekstipeli::PeliNro, peli_.Pistemäärä, false, this);
     close();

@@ -40,5 +40,9 @@ protected:
 
 private:
   void AakkosetRuutuun();
+  // What a screen reader reads of the row, the score and the letters.
+  void Kuvaa();
+  // How much of the row its letters take, in percent.
+  int täyttö() const;
   Rivitekstipeli peli_;
 };

@@ -8,6 +8,7 @@
 #include "base/ui/Alusta.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "games/Pistetulos.h"
+#include "games/ui/Pelisaavutettavuus.h"
 
 TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Parhaat tulokset"));
@@ -16,6 +17,10 @@ TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   // The outer 5985 x 6165 less the frame and caption bar, with the button
   // clear of the right edge.
   setFixedSize(px(4920 + 975 + 120), px(6165 - 360));
+  AsennaPelienSaavutettavuus();
+  // The rows stand in one widget that a reader reads as a table; its corner
+  // is the window's, so the labels keep their places.
+  Taulukko = new QWidget(this);
 
   Ok = new QPushButton(QStringLiteral("&Ok"), this);
   sijoita(Ok, 4920, 120, 975, 375);
@@ -32,12 +37,12 @@ TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   for (int k = 0; k <= 10; ++k) {
     const double ylä = 240 + 355 * k;
     // A name is shown as typed, even one that looks like markup.
-    NimiLabel[k] = new QLabel(this);
+    NimiLabel[k] = new QLabel(Taulukko);
     NimiLabel[k]->setTextFormat(Qt::PlainText);
     NimiLabel[k]->setFont(k == 0 ? otsikko : rivi);
     NimiLabel[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sijoita(NimiLabel[k], 120, ylä, 2475, korkeus);
-    PisteLabel[k] = new QLabel(this);
+    PisteLabel[k] = new QLabel(Taulukko);
     PisteLabel[k]->setTextFormat(Qt::PlainText);
     PisteLabel[k]->setFont(k == 0 ? otsikko : rivi);
     PisteLabel[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -45,6 +50,32 @@ TopTen::TopTen(QWidget* parent) : QDialog(parent) {
   }
   NimiLabel[0]->setText(QStringLiteral("Nimi"));
   PisteLabel[0]->setText(QStringLiteral("Pisteet"));
+  Taulukko->setGeometry(0, 0, PisteLabel[10]->geometry().right() + px(120),
+                        PisteLabel[10]->geometry().bottom() + px(120));
+  Kuvaa();
+}
+
+void TopTen::Kuvaa() {
+  // The table takes the focus after Ok, so that a reader can read it row by
+  // row; its description says each row as a sentence.
+  Taulukko->setFocusPolicy(Qt::StrongFocus);
+  AsennaKohdistuskehys(Taulukko);
+  setTabOrder(Ok, Taulukko);
+  Ok->setFocus();
+  QList<QList<QWidget*>> rivit;
+  for (int k = 1; k <= 10; ++k) rivit.append(QList<QWidget*>{NimiLabel[k], PisteLabel[k]});
+  KuvaaTaulukko(Taulukko, windowTitle(), {NimiLabel[0], PisteLabel[0]}, rivit,
+                [](int r) { return QStringLiteral("%1.").arg(r + 1); }, [this] { return Rivit(); });
+}
+
+QString TopTen::Rivit() const {
+  QStringList rivit;
+  for (int k = 1; k <= 10; ++k) {
+    const QString nimi = NimiLabel[k]->text().trimmed(), pisteet = PisteLabel[k]->text().trimmed();
+    if (nimi.isEmpty() && pisteet.isEmpty()) continue;
+    rivit << QStringLiteral("%1. %2, %3 pistettä").arg(k).arg(nimi, pisteet);
+  }
+  return rivit.isEmpty() ? QStringLiteral("Taulukossa ei ole vielä tuloksia.") : rivit.join(QStringLiteral(". ")) + u'.';
 }
 
 void TopTen::täytä(const QByteArray& Pistetulos) {

@@ -20,6 +20,13 @@ public:
   QPushButton* Ok;
   QLabel* NimiLabel[11];
   QLabel* PisteLabel[11];
+  // The rows and their headings, read as one table.
+  QWidget* Taulukko;
+  // The filled rows as a reader says them: "1. Liisa, 120 pistettä. ..."
+  QString Rivit() const;
+
+private:
+  void Kuvaa();
 };
 
 // The top-ten routine with its table window over parent: offers Tulos to game

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -51,6 +52,20 @@ const Rivi kKiitos[] = {
     {"    Kiitos, että olet ostanut", false, false},
     {"    Sormeri-harjoitusohjelman", false, false},
 };
+
+// The printed lines as a screen reader reads them: the words without the
+// empty lines and indents.
+QString sivunTeksti() {
+  QStringList rivit;
+  auto lisää = [&](const auto& taulu) {
+    for (const Rivi& r : taulu)
+      if (*r.teksti) rivit << QString::fromUtf8(r.teksti).trimmed();
+  };
+  lisää(kAlku);
+  lisää(kTekijät);
+  lisää(kKiitos);
+  return rivit.join(u'\n');
+}
 }  // namespace
 
 About::About(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
@@ -95,6 +110,21 @@ About::About(Käyttöliittymä& ui, QWidget* parent) : QDialog(parent), ui_(ui) 
   sijoita(Sulje, 4800, 120, 1095, 375);
   Sulje->setDefault(true);
   Sulje->setFocus();
+
+  // The page and its pictures are drawn, so a screen reader gets their words
+  // from here. The page comes after Sulje in the Tab order; Space starts the
+  // scrolling there as a click does, and the frame shows where the focus is.
+  Picture2->setAccessibleName(QStringLiteral("Tietoja Sormerista"));
+  Picture2->setAccessibleDescription(sivunTeksti());
+  Picture2->setFocusPolicy(Qt::StrongFocus);
+  setTabOrder(Sulje, Picture2);
+  Picture3->setAccessibleName(QStringLiteral("Etusormet F- ja J-näppäimillä"));
+  Picture3->setAccessibleDescription(
+      QStringLiteral("Kuva: vasen etusormi F-näppäimellä ja oikea J-näppäimellä, perusrivin tuntomerkeillä."));
+  Image1->setAccessibleName(QStringLiteral("Kiitos!"));
+  Image1->setAccessibleDescription(QStringLiteral(
+      "Kuva: näppäimistö, jonka perusrivin kirjaimet A S D F ja J K L Ö on väritetty sormien mukaan, ja "
+      "sen yllä puhekupla, jossa lukee Kiitos!"));
   connect(Sulje, &QPushButton::clicked, this, [this] { accept(); });
 
   Timer1.setInterval(30);
@@ -167,5 +197,17 @@ void About::Timer1_Timer() {
 
 bool About::eventFilter(QObject* o, QEvent* e) {
   if ((o == Picture2 || o == Picture3) && e->type() == QEvent::MouseButtonPress) Picture2_Click();
+  if (o == Picture2 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+    Picture2_Click();
+    return true;
+  }
+  if (o == Picture2 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+    // The frame round the page in the highlight colour while it has the focus.
+    auto* kehys = static_cast<QFrame*>(Picture1);
+    const bool kohdistettu = e->type() == QEvent::FocusIn;
+    QPalette p = kehys->palette();
+    p.setColor(QPalette::WindowText, palette().color(kohdistettu ? QPalette::Highlight : QPalette::Mid));
+    kehys->setPalette(p);
+  }
   return QDialog::eventFilter(o, e);
 }
