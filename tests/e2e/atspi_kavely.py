@@ -298,6 +298,42 @@ def tekstilista():
     ikkuna(PÄÄ)
 
 
+def rivipeli():
+    # From the main window's games icon, reached with Tab, to the chooser,
+    # whose icons Tab reaches too; the row game starts with Enter and
+    # Alt+L ends it.
+    w = ikkuna(PÄÄ)
+    for _ in range(12):
+        f = kohdistettu(w)
+        if f is not None and f.name == "Peliharjoitukset":
+            break
+        näppäin("Tab")
+    näppäin("space")
+    valinnat = ikkuna("Pelivalinnat")
+    for _ in range(8):
+        f = kohdistettu(valinnat)
+        if f is not None and f.name == "Rivitekstipeli":
+            break
+        näppäin("Tab")
+    f = kohdistettu(valinnat)
+    print("  valinta: " + sanoisi(f))
+    tarkista(f is not None and f.name == "Rivitekstipeli", "Tab does not reach the row game's icon")
+    näppäin("Return")
+    peli = ikkuna("Rivitekstipeli")
+    näppäin("Return")  # Aloita peli
+    kenttä = None
+    odota(lambda: any(o.name == "Kirjainrivi" for o in lapset(peli)))
+    for o in lapset(peli):
+        if o.name == "Kirjainrivi":
+            kenttä = o
+    print("  " + sanoisi(kenttä)[:200])
+    tarkista(kenttä is not None and "Alt+L" in (kenttä.description or ""), "the row game's field is not read")
+    näppäin("alt+l")
+    ikkuna("Pelivalinnat")
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+
+
 IKKUNAT = [
     ("Pääikkuna", pääikkuna),
     ("Näppäinharjoitusten valinta", oppituntilista),
@@ -306,6 +342,7 @@ IKKUNAT = [
     ("Parametrit", asetukset),
     ("Ohje", ohje),
     ("Tekstiharjoitusten valinta", tekstilista),
+    ("Rivitekstipeli", rivipeli),
 ]
 
 for nimi, kävely in IKKUNAT:
