@@ -219,6 +219,9 @@ def drilli():
     for o in laskurit:
         print("  " + sanoisi(o))
     tarkista(any("Virheitä: 1" in (teksti(o) or "") for o in laskurit), "the error counter is not read as text")
+    # One focused object: the input box, not its viewport beside it.
+    kohdistetut = [sanoisi(o)[:40] for o in lapset(w) if pyatspi.STATE_FOCUSED in tilat(o)]
+    tarkista(len(kohdistetut) == 1, "focused in the drill: %s" % kohdistetut)
     lopeta = next(o for o in lapset(w) if o.name == "Lopeta")
     print("  " + sanoisi(lopeta))
     tarkista("Alt+L" in lopeta.description, "Lopeta does not tell its key")

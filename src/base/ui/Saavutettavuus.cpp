@@ -1,5 +1,6 @@
 #include "base/ui/Saavutettavuus.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
@@ -162,7 +163,28 @@ public:
   QVariant minimumStepSize() const override { return 1; }
 };
 
-QAccessibleInterface* tehdas(const QString&, QObject* o) {
+// The viewport of a scroll area reads its area's focus as its own (the area
+// is its focus proxy), so a screen reader saw two focused objects: only the
+// area is.
+class NäkymänSaavutettavuus : public QAccessibleWidget {
+public:
+  explicit NäkymänSaavutettavuus(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = false;
+    s.focusable = false;
+    return s;
+  }
+};
+
+bool onNäkymä(const QObject* o) {
+  const auto* w = qobject_cast<const QWidget*>(o);
+  const auto* alue = w ? qobject_cast<const QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+  return alue && alue->viewport() == w;
+}
+
+QAccessibleInterface* tehdas(const QString& luokka, QObject* o) {
+  if (luokka == QStringLiteral("QWidget") && onNäkymä(o)) return new NäkymänSaavutettavuus(static_cast<QWidget*>(o));
   if (auto* k = dynamic_cast<Kuvake*>(o)) return new KuvakkeenSaavutettavuus(k);
   if (auto* s = dynamic_cast<Sivuruutu*>(o)) return new SivunSaavutettavuus(s);
   if (auto* l = dynamic_cast<Luettava*>(o)) return new AsiakirjanSaavutettavuus(static_cast<QWidget*>(o), l);
