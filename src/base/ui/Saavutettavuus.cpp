@@ -33,29 +33,26 @@ public:
   }
 };
 
-// The page of a drill: its lines as text, as the learner sees them.
-class SivunSaavutettavuus : public QAccessibleWidget, public QAccessibleTextInterface {
+// A widget read as a text that only the program changes: the whole text
+// (kaikki), the caret where kohta puts it, and no selection.
+class LuettavanSaavutettavuus : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-  explicit SivunSaavutettavuus(Sivuruutu* s) : QAccessibleWidget(s, QAccessible::StaticText) {}
+  using QAccessibleWidget::QAccessibleWidget;
+  virtual QString kaikki() const = 0;
+  virtual int kohta() const { return 0; }
   void* interface_cast(QAccessible::InterfaceType t) override {
     return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
                                            : QAccessibleWidget::interface_cast(t);
   }
   QString text(QAccessible::Text t) const override {
-    const QString oma = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && oma.isEmpty()) return QStringLiteral("Harjoitusteksti");
-    if (t == QAccessible::Value) return kaikki();
-    return oma;
+    return t == QAccessible::Value ? kaikki() : QAccessibleWidget::text(t);
   }
-  QString kaikki() const { return SivunTeksti(static_cast<const Sivuruutu*>(widget())); }
-
   void selection(int, int* a, int* l) const override { *a = *l = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  // The caret stands where the learner is: at the next character to type.
-  int cursorPosition() const override { return static_cast<const Sivuruutu*>(widget())->kohtaTekstissä(); }
+  int cursorPosition() const override { return kohta(); }
   void setCursorPosition(int) override {}
   QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
   int characterCount() const override { return int(kaikki().size()); }
@@ -66,71 +63,41 @@ public:
     *a = *l = 0;
     return {};
   }
+};
 
-  static QString SivunTeksti(const Sivuruutu* s) { return s->luettavaTeksti(); }
+// The page of a drill: its lines as text, as the learner sees them; the
+// caret stands where the learner is, at the next character to type.
+class SivunSaavutettavuus : public LuettavanSaavutettavuus {
+public:
+  explicit SivunSaavutettavuus(Sivuruutu* s) : LuettavanSaavutettavuus(s, QAccessible::StaticText) {}
+  using LuettavanSaavutettavuus::text;
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && QAccessibleWidget::text(t).isEmpty()) return QStringLiteral("Harjoitusteksti");
+    return LuettavanSaavutettavuus::text(t);
+  }
+  QString kaikki() const override { return sivu()->luettavaTeksti(); }
+  int kohta() const override { return sivu()->kohtaTekstissä(); }
+
+private:
+  const Sivuruutu* sivu() const { return static_cast<const Sivuruutu*>(widget()); }
 };
 
 // A label whose text is a figure that changes (a counter): read as text
 // under a name of its own, not only as a name that keeps changing.
-class LuvunSaavutettavuus : public QAccessibleWidget, public QAccessibleTextInterface {
+class LuvunSaavutettavuus : public LuettavanSaavutettavuus {
 public:
-  explicit LuvunSaavutettavuus(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                           : QAccessibleWidget::interface_cast(t);
-  }
-  QString kaikki() const { return static_cast<const QLabel*>(widget())->text(); }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return kaikki();
-    return QAccessibleWidget::text(t);
-  }
-  void selection(int, int* a, int* l) const override { *a = *l = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
-  int characterCount() const override { return int(kaikki().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* a, int* l) const override {
-    *a = *l = 0;
-    return {};
-  }
+  explicit LuvunSaavutettavuus(QLabel* l) : LuettavanSaavutettavuus(l, QAccessible::StaticText) {}
+  QString kaikki() const override { return static_cast<const QLabel*>(widget())->text(); }
 };
 
 // A drawn document (the report page): its text, for reading through.
-class AsiakirjanSaavutettavuus : public QAccessibleWidget, public QAccessibleTextInterface {
+class AsiakirjanSaavutettavuus : public LuettavanSaavutettavuus {
 public:
-  AsiakirjanSaavutettavuus(QWidget* w, const Luettava* l) : QAccessibleWidget(w, QAccessible::Document), l_(l) {}
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                           : QAccessibleWidget::interface_cast(t);
-  }
-  QString kaikki() const { return l_->luettavaTeksti(); }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return kaikki();
-    return QAccessibleWidget::text(t);
-  }
-  void selection(int, int* a, int* l) const override { *a = *l = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return kohta_; }
+  AsiakirjanSaavutettavuus(QWidget* w, const Luettava* l) : LuettavanSaavutettavuus(w, QAccessible::Document), l_(l) {}
+  QString kaikki() const override { return l_->luettavaTeksti(); }
+  // A reader may move the caret through the document as it reads.
+  int kohta() const override { return kohta_; }
   void setCursorPosition(int k) override { kohta_ = std::clamp(k, 0, characterCount()); }
-  QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
-  int characterCount() const override { return int(kaikki().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* a, int* l) const override {
-    *a = *l = 0;
-    return {};
-  }
 
 private:
   const Luettava* l_;
