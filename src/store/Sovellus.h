@@ -15,6 +15,7 @@
 
 #include "store/Asetukset.h"
 #include "store/Edistyminen.h"
+#include "store/Historia.h"
 #include "store/Nappaintilasto.h"
 #include "base/Seams.h"
 #include "store/Tiedostotila.h"
@@ -66,6 +67,8 @@ struct Sovellus {
   // The learners' per-key figures: the file as last read or written, and
   // what this run recorded since (NappaintilastoTiedosto.h saves it).
   Näppäintilasto näppäintilasto;
+  // Every learner's dated exercises, kept the same way (HistoriaTiedosto.h).
+  Historia historia;
   // The user and settings files as this program last read or wrote them, so
   // that a save applies only this program's changes over another's.
   Tiedostotila käyttäjätiedosto, parametritiedosto, tulostiedosto;

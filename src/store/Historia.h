@@ -1,0 +1,101 @@
+#pragma once
+// Every exercise a learner finished or left part-way, dated: the history
+// behind the progress charts, the class overview and the command line's
+// export. One entry per exercise, never per keystroke.
+//
+// As with the per-key figures (Nappaintilasto.h) the program holds the file
+// as it last read or wrote it and the entries it added since; a save adds
+// those to the file as it then stands (HistoriaTiedosto.h), so that two
+// programs on one folder both keep their entries.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+#include "store/Tiedostotila.h"
+
+enum class Harjoituslaji {
+  Näppäinharjoitus,  // one of the graded key lessons; harjoitus is its number
+  Kirjainharjoitus,  // a drill of chosen letters; harjoitus is the letters
+  Tekstiharjoitus,   // a prose text; harjoitus is its file name
+  Nopeustesti,       // the ten-minute test; harjoitus is the text's file name
+  Peli               // a game; harjoitus is the game's name, pisteet its score
+};
+// The word in the file and the command line's export: "nappain", "kirjain",
+// "teksti", "nopeustesti", "peli".
+QString Lajisana(Harjoituslaji laji);
+std::optional<Harjoituslaji> LajiSanasta(const QString& sana);
+
+// Characters per minute over kestoMs; 0 without time.
+double MerkkejäMinuutissa(qint64 merkit, qint64 kestoMs);
+// Errors in per cent of characters; 0 without characters.
+double VirheitäProsentteina(qint64 merkit, qint64 virheet);
+
+struct Historiamerkintä {
+  QDateTime aika;  // when it ended, local time, whole seconds
+  Harjoituslaji laji = Harjoituslaji::Näppäinharjoitus;
+  QString harjoitus;
+  qint64 merkit = 0;   // characters typed, as the exercise's own result counts them
+  qint64 virheet = 0;  // of those, wrong
+  qint64 kestoMs = 0;  // time typed, pauses of more than 5 s left out
+  std::optional<qint64> pisteet;  // a game's score
+  bool kesken = false;  // closed before its end
+  // How many exercises this entry stands for: 1, or more for an entry that
+  // sums old ones (Historia::tiivistä), dated at the start of its month.
+  qint64 kerrat = 1;
+
+  double nopeus() const { return MerkkejäMinuutissa(merkit, kestoMs); }
+  double virheprosentti() const { return VirheitäProsentteina(merkit, virheet); }
+  bool operator==(const Historiamerkintä&) const = default;
+};
+
+// A learner's entries, oldest first; learner name to entries.
+using Historiamerkinnät = QList<Historiamerkintä>;
+using Historiat = std::map<QString, Historiamerkinnät>;
+
+class Historia {
+public:
+  // --- Recording, for the current learner; an empty name records nothing.
+  void lisää(const QString& oppilas, Historiamerkintä merkintä);
+
+  // --- Learners. Both apply at once to what is shown and to the file at the
+  // next save: the removal as a fact, the renaming by moving every entry of
+  // vanha to uusi.
+  void poistaOppilas(const QString& nimi);
+  void nimeäUudelleen(const QString& vanha, const QString& uusi);
+
+  // --- What is shown: the file as last read or written plus the entries
+  // added since, oldest first.
+  Historiamerkinnät merkinnät(const QString& oppilas) const;
+  QStringList oppilaat() const;
+
+  // --- The file and its bound (HistoriaTiedosto.cpp and Historia.cpp).
+  // Entries older than SäilytettäviäPäiviä days before a save are summed
+  // into one entry per learner, month, kind and exercise; a year of daily
+  // practice stays whole.
+  static constexpr int SäilytettäviäPäiviä = 400;
+  static void tiivistä(Historiat& historiat, const QDateTime& nyt);
+
+  bool onTallennettavaa() const { return !lisätyt_.empty() || !muutokset_.isEmpty(); }
+  // levyllä as the file stands under the lock: this program's renamings and
+  // removals, the removals recorded elsewhere for the entries this program
+  // had seen of them, then the entries added, then the summing.
+  Historiat yhdistä(Historiat levyllä, const QStringList& poistetutMuualla, const QDateTime& nyt) const;
+  void tallennettu(Historiat kirjoitettu);
+  void luettu(Historiat levyllä);
+
+  Tiedostotila tiedosto;
+  qint64 poistojenSukupolvi = -1;
+
+private:
+  struct Muutos {
+    QString nimi, uusi;  // uusi empty: a removal
+  };
+  static void sovella(Historiat& h, const Muutos& m);
+
+  Historiat levyllä_;
+  Historiat lisätyt_;
+  QList<Muutos> muutokset_;
+};
