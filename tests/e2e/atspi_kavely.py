@@ -5,6 +5,7 @@
 # what must be read there. Prints what it read, as a screen reader would say
 # it, and exits 1 on the first window that falls short.
 import subprocess
+import re
 import sys
 import time
 
@@ -219,6 +220,14 @@ def drilli():
     for o in laskurit:
         print("  " + sanoisi(o))
     tarkista(any("Virheitä: 1" in (teksti(o) or "") for o in laskurit), "the error counter is not read as text")
+    # The live figures follow the keys within a moment, read as text.
+    luvut = lambda: {o.name: teksti(o) or "" for o in lapset(w) if o.name in ("Nopeus", "Tarkkuus")}
+    # In the locale's own decimal separator, as every figure of the program.
+    tarkkuus = re.compile(r"Tarkkuus: 50[,.]0 %$")
+    odota(lambda: "mrk/min" in luvut().get("Nopeus", "") and tarkkuus.match(luvut().get("Tarkkuus", "")))
+    print("  elävät luvut: %s" % luvut())
+    tarkista("mrk/min" in luvut().get("Nopeus", ""), "the live speed is not read: %r" % luvut())
+    tarkista(tarkkuus.match(luvut().get("Tarkkuus", "")), "the live accuracy is not read: %r" % luvut())
     # One focused object: the input box, not its viewport beside it.
     kohdistetut = [sanoisi(o)[:40] for o in lapset(w) if pyatspi.STATE_FOCUSED in tilat(o)]
     tarkista(len(kohdistetut) == 1, "focused in the drill: %s" % kohdistetut)
