@@ -137,6 +137,17 @@ def odota(ehto, aika=5.0):
     return False
 
 
+def tabilla(w, ehto, kertaa):
+    """Tab until the focused object of w meets ehto; that object, or None."""
+    for _ in range(kertaa):
+        f = kohdistettu(w)
+        if f is not None and ehto(f):
+            return f
+        näppäin("Tab")
+    f = kohdistettu(w)
+    return f if f is not None and ehto(f) else None
+
+
 def tarkista(ehto, viesti):
     if not ehto:
         VIRHEET.append(viesti)
@@ -246,13 +257,7 @@ def tilasto():
     näppäin("Down")
     näppäin("Return")
     w = ikkuna("Tulostusruutu")
-    sivu = None
-    for _ in range(6):
-        f = kohdistettu(w)
-        if f is not None and f.getRole() == pyatspi.ROLE_DOCUMENT_FRAME:
-            sivu = f
-            break
-        näppäin("Tab")
+    sivu = tabilla(w, lambda f: f.getRole() == pyatspi.ROLE_DOCUMENT_FRAME, 6)
     tarkista(sivu is not None, "Tab does not reach the statistics page")
     if sivu is not None:
         t = teksti(sivu) or ""
@@ -315,19 +320,10 @@ def rivipeli():
     # whose icons Tab reaches too; the row game starts with Enter and
     # Alt+L ends it.
     w = ikkuna(PÄÄ)
-    for _ in range(12):
-        f = kohdistettu(w)
-        if f is not None and f.name == "Peliharjoitukset":
-            break
-        näppäin("Tab")
+    tabilla(w, lambda f: f.name == "Peliharjoitukset", 12)
     näppäin("space")
     valinnat = ikkuna("Pelivalinnat")
-    for _ in range(8):
-        f = kohdistettu(valinnat)
-        if f is not None and f.name == "Rivitekstipeli":
-            break
-        näppäin("Tab")
-    f = kohdistettu(valinnat)
+    f = tabilla(valinnat, lambda f: f.name == "Rivitekstipeli", 8)
     print("  valinta: " + sanoisi(f))
     tarkista(f is not None and f.name == "Rivitekstipeli", "Tab does not reach the row game's icon")
     näppäin("Return")
