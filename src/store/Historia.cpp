@@ -1,6 +1,9 @@
 #include "store/Historia.h"
 
+#include <QTimeZone>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -23,6 +26,67 @@ void lisääMerkintöihin(Historiamerkinnät& kohde, const Historiamerkinnät& l
   kohde += lisättävät;
   järjestä(kohde);
 }
+
+const char kOtsikko[] =
+    "oppilas;aika;laji;harjoitus;merkit;virheet;kesto_ms;nopeus_mrk_min;virheprosentti;pisteet;kesken;kerrat";
+constexpr int kSarakkeita = 12;
+const QString kPäivä = QStringLiteral("yyyy-MM-dd");
+const QString kKello = QStringLiteral("HH:mm:ss");
+
+// The file's time: local, ISO 8601 without a zone, "2026-03-14T09:05:12".
+// A time in the hour that the clocks repeat when they go back keeps its UTC
+// offset ("…T03:10:00+02:00"): which pass a bare time of that hour means
+// the C library decides by its last call, so both passes are written whole
+// and come back as the moments they were, in their order.
+bool toistuu(const QDateTime& paikallinen) {
+  for (const qint64 siirto : {-3600, 3600}) {
+    const QDateTime toinen = paikallinen.addSecs(siirto).toLocalTime();
+    if (toinen.date() == paikallinen.date() && toinen.time() == paikallinen.time()) return true;
+  }
+  return false;
+}
+
+QString aikaTekstinä(const QDateTime& aika) {
+  const QDateTime paikallinen = aika.toLocalTime();
+  const QString t = paikallinen.toString(kPäivä) + u'T' + paikallinen.toString(kKello);
+  if (!toistuu(paikallinen)) return t;
+  const int siirto = paikallinen.offsetFromUtc();
+  const int minuutit = std::abs(siirto) / 60;
+  return t + (siirto < 0 ? u'-' : u'+') + QStringLiteral("%1:%2").arg(minuutit / 60, 2, 10, QLatin1Char('0'))
+                                              .arg(minuutit % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QDateTime> aikaTekstistä(QStringView s) {
+  if ((s.size() != 19 && s.size() != 25) || s[10] != u'T') return std::nullopt;
+  const QDate päivä = QDate::fromString(s.first(10).toString(), kPäivä);
+  const QTime kello = QTime::fromString(s.mid(11, 8).toString(), kKello);
+  if (!päivä.isValid() || !kello.isValid()) return std::nullopt;
+  if (s.size() == 19) {
+    const QDateTime t(päivä, kello);
+    if (!t.isValid()) return std::nullopt;
+    return t;
+  }
+  const QStringView z = s.mid(19);
+  qint64 h = 0, m = 0;
+  if ((z[0] != u'+' && z[0] != u'-') || z[3] != u':' || !Lukukenttä(z.mid(1, 2), h) || !Lukukenttä(z.mid(4, 2), m) || h > 14 ||
+      m > 59)
+    return std::nullopt;
+  const int siirto = int((h * 60 + m) * 60) * (z[0] == u'-' ? -1 : 1);
+  const QDateTime t(päivä, kello, QTimeZone(siirto));
+  if (!t.isValid()) return std::nullopt;
+  return t.toLocalTime();
+}
+
+bool kokonaisluku(QStringView s, qint64& arvo) {
+  if (s.startsWith(u'-')) {
+    if (!Lukukenttä(s.mid(1), arvo)) return false;
+    arvo = -arvo;
+    return true;
+  }
+  return Lukukenttä(s, arvo);
+}
+
+QByteArray desimaali(double x) { return QByteArray::number(x, 'f', 1).replace('.', ','); }
 
 }  // namespace
 
@@ -51,6 +115,8 @@ void Historia::lisää(const QString& oppilas, Historiamerkintä merkintä) {
   // Whole seconds: the file keeps no more, and what is shown before a save
   // must be what is shown after it.
   merkintä.aika = merkintä.aika.addMSecs(-merkintä.aika.time().msec());
+  for (QChar& c : merkintä.harjoitus)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0x2028 || c.unicode() == 0x2029) c = u' ';
   Historiamerkinnät& m = lisätyt_[oppilas];
   m.append(std::move(merkintä));
   järjestä(m);
@@ -127,5 +193,112 @@ void Historia::luettu(Historiat levy) {
   for (const Muutos& m : muutokset_) sovella(levyllä_, m);
 }
 
-// Summing of old entries: written with the file's code.
-void Historia::tiivistä(Historiat&, const QDateTime&) {}
+void Historia::tiivistä(Historiat& historiat, const QDateTime& nyt) {
+  const QDateTime raja = nyt.addDays(-SäilytettäviäPäiviä);
+  using Avain = std::tuple<int, int, int, QString>;  // year, month, kind, exercise
+  struct Summa {
+    Historiamerkintä m;
+    qint64 pisteet = 0, pisteytetyt = 0;  // scores × kerrat, and those kerrat
+    bool aloitettu = false;
+  };
+  for (auto& [nimi, merkinnät] : historiat) {
+    if (std::none_of(merkinnät.begin(), merkinnät.end(), [&](const Historiamerkintä& m) { return m.aika < raja; }))
+      continue;
+    std::map<Avain, Summa> summat;
+    Historiamerkinnät uudet;
+    for (const Historiamerkintä& m : merkinnät) {
+      if (!(m.aika < raja)) {
+        uudet.append(m);
+        continue;
+      }
+      const QDate päivä = m.aika.toLocalTime().date();
+      Summa& s = summat[{päivä.year(), päivä.month(), int(m.laji), m.harjoitus}];
+      if (!s.aloitettu) {
+        s.aloitettu = true;
+        s.m.aika = QDateTime(QDate(päivä.year(), päivä.month(), 1), QTime(0, 0));
+        s.m.laji = m.laji;
+        s.m.harjoitus = m.harjoitus;
+        s.m.kerrat = 0;
+      }
+      s.m.kerrat += m.kerrat;
+      s.m.merkit += m.merkit;
+      s.m.virheet += m.virheet;
+      s.m.kestoMs += m.kestoMs;
+      if (m.pisteet) {
+        s.pisteet += *m.pisteet * m.kerrat;
+        s.pisteytetyt += m.kerrat;
+      }
+    }
+    Historiamerkinnät summatut;
+    for (auto& [avain, s] : summat) {
+      if (s.pisteytetyt > 0) s.m.pisteet = std::llround(double(s.pisteet) / double(s.pisteytetyt));
+      summatut.append(std::move(s.m));
+    }
+    merkinnät = summatut + uudet;
+    järjestä(merkinnät);
+  }
+}
+
+const char* Historia::otsikko() { return kOtsikko; }
+
+QByteArray Historia::tavut(const Historiat& historiat, const Vioittuneet& vioittuneet) {
+  QByteArray t = Tavujärjestysmerkki;
+  t += kOtsikko;
+  t += "\r\n";
+  for (const auto& [nimi, merkinnät] : historiat) {
+    QByteArray nimiKenttä;
+    LisääKenttä(nimiKenttä, nimi);
+    for (const Historiamerkintä& m : merkinnät) {
+      t += nimiKenttä + ';' + aikaTekstinä(m.aika).toLatin1() + ';' + Lajisana(m.laji).toLatin1() + ';';
+      LisääKenttä(t, m.harjoitus);
+      t += ';' + QByteArray::number(m.merkit) + ';' + QByteArray::number(m.virheet) + ';' +
+           QByteArray::number(m.kestoMs) + ';' + desimaali(m.nopeus()) + ';' + desimaali(m.virheprosentti()) + ';';
+      if (m.pisteet) t += QByteArray::number(*m.pisteet);
+      t += ';' + QByteArray(m.kesken ? "1" : "0") + ';' + QByteArray::number(m.kerrat) + "\r\n";
+    }
+  }
+  LisääVioittuneet(t, vioittuneet);
+  return t;
+}
+
+Historia::Luettu Historia::jäsennä(const QByteArray& tavut) {
+  Luettu l;
+  QList<QStringView> k;
+  QList<QString> lainatut;
+  QString edellinen;
+  Historiamerkinnät* merkinnät = nullptr;
+  l.virhe = TaulukonRivit(
+      tavut, kOtsikko, QStringLiteral("tiedoston ensimmäinen rivi ei ole Sormerin historian otsikkorivi"),
+      [&](int numero, QStringView rivi) {
+        Historiamerkintä m;
+        qint64 pisteet = 0;
+        std::optional<QDateTime> aika;
+        std::optional<Harjoituslaji> laji;
+        const bool ok = Kentät(rivi, k, lainatut) && k.size() == kSarakkeita && !k[0].isEmpty() &&
+                        (aika = aikaTekstistä(k[1])) && (laji = LajiSanasta(k[2].toString())) &&
+                        Lukukenttä(k[4], m.merkit) && Lukukenttä(k[5], m.virheet) && Lukukenttä(k[6], m.kestoMs) &&
+                        (k[9].isEmpty() || kokonaisluku(k[9], pisteet)) && (k[10] == u"0" || k[10] == u"1") &&
+                        Lukukenttä(k[11], m.kerrat) && m.kerrat > 0;
+        // nopeus_mrk_min and virheprosentti are for the reader: they
+        // follow from the others and are written anew.
+        if (!ok) {
+          l.vioittuneet.append({numero, rivi.toUtf8()});
+          return;
+        }
+        m.aika = *aika;
+        m.laji = *laji;
+        m.harjoitus = k[3].toString();
+        if (!k[9].isEmpty()) m.pisteet = pisteet;
+        m.kesken = k[10] == u"1";
+        // A learner's lines come together: the list is looked up once.
+        if (!merkinnät || k[0] != edellinen) {
+          edellinen = k[0].toString();
+          merkinnät = &l.historiat[edellinen];
+        }
+        merkinnät->append(std::move(m));
+      });
+  // A file put together by hand may hold a learner's lines apart or out of
+  // order.
+  for (auto& [nimi, m] : l.historiat) järjestä(m);
+  return l;
+}
