@@ -30,14 +30,7 @@ void lisääMerkintöihin(Historiamerkinnät& kohde, const Historiamerkinnät& l
 const char kOtsikko[] =
     "oppilas;aika;laji;harjoitus;merkit;virheet;kesto_ms;nopeus_mrk_min;virheprosentti;pisteet;kesken;kerrat";
 constexpr int kSarakkeita = 12;
-const QString kPäivä = QStringLiteral("yyyy-MM-dd");
-const QString kKello = QStringLiteral("HH:mm:ss");
 
-// The file's time: local, ISO 8601 without a zone, "2026-03-14T09:05:12".
-// A time in the hour that the clocks repeat when they go back keeps its UTC
-// offset ("…T03:10:00+02:00"): which pass a bare time of that hour means
-// the C library decides by its last call, so both passes are written whole
-// and come back as the moments they were, in their order.
 bool toistuu(const QDateTime& paikallinen) {
   for (const qint64 siirto : {-3600, 3600}) {
     const QDateTime toinen = paikallinen.addSecs(siirto).toLocalTime();
@@ -46,35 +39,21 @@ bool toistuu(const QDateTime& paikallinen) {
   return false;
 }
 
-QString aikaTekstinä(const QDateTime& aika) {
-  const QDateTime paikallinen = aika.toLocalTime();
-  const QString t = paikallinen.toString(kPäivä) + u'T' + paikallinen.toString(kKello);
-  if (!toistuu(paikallinen)) return t;
-  const int siirto = paikallinen.offsetFromUtc();
-  const int minuutit = std::abs(siirto) / 60;
-  return t + (siirto < 0 ? u'-' : u'+') + QStringLiteral("%1:%2").arg(minuutit / 60, 2, 10, QLatin1Char('0'))
-                                              .arg(minuutit % 60, 2, 10, QLatin1Char('0'));
+void lisääNumero(QByteArray& ulos, int x, int leveys) {
+  char puskuri[8];
+  for (int i = leveys - 1; i >= 0; --i, x /= 10) puskuri[i] = char('0' + x % 10);
+  ulos.append(puskuri, leveys);
 }
 
-std::optional<QDateTime> aikaTekstistä(QStringView s) {
-  if ((s.size() != 19 && s.size() != 25) || s[10] != u'T') return std::nullopt;
-  const QDate päivä = QDate::fromString(s.first(10).toString(), kPäivä);
-  const QTime kello = QTime::fromString(s.mid(11, 8).toString(), kKello);
-  if (!päivä.isValid() || !kello.isValid()) return std::nullopt;
-  if (s.size() == 19) {
-    const QDateTime t(päivä, kello);
-    if (!t.isValid()) return std::nullopt;
-    return t;
+// n digits at s[i]; -1 for anything else.
+int numerot(QStringView s, qsizetype i, int n) {
+  int x = 0;
+  for (int j = 0; j < n; ++j) {
+    const char16_t c = s[i + j].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    x = x * 10 + (c - u'0');
   }
-  const QStringView z = s.mid(19);
-  qint64 h = 0, m = 0;
-  if ((z[0] != u'+' && z[0] != u'-') || z[3] != u':' || !Lukukenttä(z.mid(1, 2), h) || !Lukukenttä(z.mid(4, 2), m) || h > 14 ||
-      m > 59)
-    return std::nullopt;
-  const int siirto = int((h * 60 + m) * 60) * (z[0] == u'-' ? -1 : 1);
-  const QDateTime t(päivä, kello, QTimeZone(siirto));
-  if (!t.isValid()) return std::nullopt;
-  return t.toLocalTime();
+  return x;
 }
 
 bool kokonaisluku(QStringView s, qint64& arvo) {
@@ -108,6 +87,70 @@ double MerkkejäMinuutissa(qint64 merkit, qint64 kestoMs) {
 
 double VirheitäProsentteina(qint64 merkit, qint64 virheet) {
   return merkit > 0 ? double(virheet) * 100.0 / double(merkit) : 0.0;
+}
+
+const Paikallisajat::Päivä& Paikallisajat::päivä(QDate d) {
+  const auto [it, uusi] = päivät_.try_emplace(d.toJulianDay());
+  if (uusi) {
+    const int alussa = QDateTime(d, QTime(0, 0)).offsetFromUtc();
+    it->second = {alussa != QDateTime(d, QTime(23, 59, 59)).offsetFromUtc(), alussa};
+  }
+  return it->second;
+}
+
+void Paikallisajat::lisää(QByteArray& ulos, const QDateTime& aika, bool siirrolla) {
+  // A moment read by lue carries its day's offset: its own date and time
+  // are the wall clock's.
+  QDateTime paikallinen = aika;
+  if (aika.timeSpec() != Qt::LocalTime) {
+    const Päivä& p = päivä(aika.date());
+    if (p.siirtymä || aika.offsetFromUtc() != p.siirto) paikallinen = aika.toLocalTime();
+  }
+  const QDate p = paikallinen.date();
+  const QTime k = paikallinen.time();
+  lisääNumero(ulos, p.year(), 4);
+  ulos += '-';
+  lisääNumero(ulos, p.month(), 2);
+  ulos += '-';
+  lisääNumero(ulos, p.day(), 2);
+  ulos += 'T';
+  lisääNumero(ulos, k.hour(), 2);
+  ulos += ':';
+  lisääNumero(ulos, k.minute(), 2);
+  ulos += ':';
+  lisääNumero(ulos, k.second(), 2);
+  if (!siirrolla || !päivä(p).siirtymä || !toistuu(paikallinen)) return;
+  const int siirto = paikallinen.offsetFromUtc();
+  const int minuutit = std::abs(siirto) / 60;
+  ulos += siirto < 0 ? '-' : '+';
+  lisääNumero(ulos, minuutit / 60, 2);
+  ulos += ':';
+  lisääNumero(ulos, minuutit % 60, 2);
+}
+
+std::optional<QDateTime> Paikallisajat::lue(QStringView s) {
+  if ((s.size() != 19 && s.size() != 25) || s[4] != u'-' || s[7] != u'-' || s[10] != u'T' || s[13] != u':' ||
+      s[16] != u':')
+    return std::nullopt;
+  const int v = numerot(s, 0, 4), kk = numerot(s, 5, 2), pv = numerot(s, 8, 2);
+  const int h = numerot(s, 11, 2), min = numerot(s, 14, 2), sek = numerot(s, 17, 2);
+  if (v < 0 || kk < 0 || pv < 0 || h < 0 || min < 0 || sek < 0 || !QDate::isValid(v, kk, pv) ||
+      !QTime::isValid(h, min, sek))
+    return std::nullopt;
+  const QDate päivä(v, kk, pv);
+  const QTime kello(h, min, sek);
+  if (s.size() == 19) {
+    const Päivä& p = this->päivä(päivä);
+    const QDateTime t = p.siirtymä ? QDateTime(päivä, kello) : QDateTime(päivä, kello, QTimeZone(p.siirto));
+    if (!t.isValid()) return std::nullopt;
+    return t;
+  }
+  const QStringView z = s.mid(19);
+  const int zh = numerot(z, 1, 2), zm = numerot(z, 4, 2);
+  if ((z[0] != u'+' && z[0] != u'-') || z[3] != u':' || zh < 0 || zm < 0 || zh > 14 || zm > 59) return std::nullopt;
+  const QDateTime t(päivä, kello, QTimeZone((zh * 60 + zm) * 60 * (z[0] == u'-' ? -1 : 1)));
+  if (!t.isValid()) return std::nullopt;
+  return t.toLocalTime();
 }
 
 void Historia::lisää(const QString& oppilas, Historiamerkintä merkintä) {
@@ -245,11 +288,15 @@ QByteArray Historia::tavut(const Historiat& historiat, const Vioittuneet& vioitt
   QByteArray t = Tavujärjestysmerkki;
   t += kOtsikko;
   t += "\r\n";
+  Paikallisajat ajat;
   for (const auto& [nimi, merkinnät] : historiat) {
     QByteArray nimiKenttä;
     LisääKenttä(nimiKenttä, nimi);
     for (const Historiamerkintä& m : merkinnät) {
-      t += nimiKenttä + ';' + aikaTekstinä(m.aika).toLatin1() + ';' + Lajisana(m.laji).toLatin1() + ';';
+      t += nimiKenttä;
+      t += ';';
+      ajat.lisää(t, m.aika, true);
+      t += ';' + Lajisana(m.laji).toLatin1() + ';';
       LisääKenttä(t, m.harjoitus);
       t += ';' + QByteArray::number(m.merkit) + ';' + QByteArray::number(m.virheet) + ';' +
            QByteArray::number(m.kestoMs) + ';' + desimaali(m.nopeus()) + ';' + desimaali(m.virheprosentti()) + ';';
@@ -267,6 +314,7 @@ Historia::Luettu Historia::jäsennä(const QByteArray& tavut) {
   QList<QString> lainatut;
   QString edellinen;
   Historiamerkinnät* merkinnät = nullptr;
+  Paikallisajat ajat;
   l.virhe = TaulukonRivit(
       tavut, kOtsikko, QStringLiteral("tiedoston ensimmäinen rivi ei ole Sormerin historian otsikkorivi"),
       [&](int numero, QStringView rivi) {
@@ -275,7 +323,7 @@ Historia::Luettu Historia::jäsennä(const QByteArray& tavut) {
         std::optional<QDateTime> aika;
         std::optional<Harjoituslaji> laji;
         const bool ok = Kentät(rivi, k, lainatut) && k.size() == kSarakkeita && !k[0].isEmpty() &&
-                        (aika = aikaTekstistä(k[1])) && (laji = LajiSanasta(k[2].toString())) &&
+                        (aika = ajat.lue(k[1])) && (laji = LajiSanasta(k[2].toString())) &&
                         Lukukenttä(k[4], m.merkit) && Lukukenttä(k[5], m.virheet) && Lukukenttä(k[6], m.kestoMs) &&
                         (k[9].isEmpty() || kokonaisluku(k[9], pisteet)) && (k[10] == u"0" || k[10] == u"1") &&
                         Lukukenttä(k[11], m.kerrat) && m.kerrat > 0;

@@ -34,8 +34,33 @@ double MerkkejäMinuutissa(qint64 merkit, qint64 kestoMs);
 // Errors in per cent of characters; 0 without characters.
 double VirheitäProsentteina(qint64 merkit, qint64 virheet);
 
+// Local wall-clock times of many moments as the file and the export write
+// them, "2026-03-14T09:05:12", looking at the time zone once a day instead
+// of once a moment (each look costs the C library a look at the zone's
+// file; a class's file holds tens of thousands of moments). In the hour
+// that the clocks repeat a bare time is ambiguous: the C library picks a
+// pass by its previous call, so there the file's text carries the UTC
+// offset ("2026-10-25T03:10:00+02:00").
+class Paikallisajat {
+public:
+  // siirrolla: the offset in a repeated hour, as the file needs it.
+  void lisää(QByteArray& ulos, const QDateTime& aika, bool siirrolla);
+  // The moment of a text that lisää writes; nullopt for any other text. A
+  // moment outside a day of a clock change comes with its day's offset
+  // (Qt::OffsetFromUTC), which shows the same local date and time.
+  std::optional<QDateTime> lue(QStringView teksti);
+
+private:
+  struct Päivä {
+    bool siirtymä = false;  // the clocks change on the day
+    int siirto = 0;         // the offset at its start
+  };
+  const Päivä& päivä(QDate d);
+  std::map<qint64, Päivä> päivät_;
+};
+
 struct Historiamerkintä {
-  QDateTime aika;  // when it ended, local time, whole seconds
+  QDateTime aika;  // when it ended, local time, whole seconds (see Paikallisajat::lue)
   Harjoituslaji laji = Harjoituslaji::Näppäinharjoitus;
   QString harjoitus;
   qint64 merkit = 0;   // characters typed, as the exercise's own result counts them

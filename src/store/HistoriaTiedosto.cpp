@@ -42,9 +42,10 @@ Tallennus TallennaHistoria(Sovellus& app, bool kysy, const QDateTime& nyt) {
 
 QByteArray HistoriaCsv(const Historiamerkinnät& merkinnät) {
   QByteArray t = "aika;laji;harjoitus;merkit;virheet;kesto_s;nopeus_mrk_min;virheprosentti;pisteet\n";
+  Paikallisajat ajat;
   for (const Historiamerkintä& m : merkinnät) {
-    const QDateTime aika = m.aika.toLocalTime();
-    t += aika.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + ';' + Lajisana(m.laji).toLatin1() + ';';
+    ajat.lisää(t, m.aika, false);
+    t += ';' + Lajisana(m.laji).toLatin1() + ';';
     LisääKenttä(t, m.harjoitus);
     t += ';' + QByteArray::number(m.merkit) + ';' + QByteArray::number(m.virheet) + ';' +
          desimaali(double(m.kestoMs) / 1000.0) + ';' + desimaali(m.nopeus()) + ';' + desimaali(m.virheprosentti()) +

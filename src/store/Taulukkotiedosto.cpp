@@ -115,9 +115,7 @@ Tallennus TallennaTaulukko(
   }
   t.muuttui = levyllä != tila.tavut;
   t.virhe = s.kirjoita(uudet);
-  // A failure after the file was written (its bookkeeping) still leaves
-  // the file holding this save: taken as saved, nothing is added twice.
-  if (!t.virhe.isEmpty() && tila.tavut != uudet) return t;
+  if (!t.virhe.isEmpty()) return t;
   kirjoitettu();
   poistojenSukupolvi = std::max(poistojenSukupolvi, käyttäjienSukupolvi(s.kirjanpito()));
   return t;
