@@ -76,3 +76,24 @@ TEST(HistorianTallennus, AFailureAfterAnExerciseIsToldOnceAndTheEntriesWait) {
   EXPECT_EQ(levyllä(t, QStringLiteral("Aino")), (QList<qint64>{1, 2, 3}));
   EXPECT_EQ(t.v.tapahtumat.size(), 1);
 }
+
+TEST(HistorianTallennus, BothFilesFailingAfterADrillAreToldInOneMessageOnce) {
+  Testiympäristö t;
+  kirjoita(t.polku("Historia.csv"), "aika;laji\r\n");
+  kirjoita(t.polku("Nappaintilasto.csv"), "merkki;määrä\r\n");
+  Näppäinlyönti l;
+  l.odotettu = U'f';
+  l.oikein = true;
+  for (int i = 1; i <= 2; ++i) {
+    t.app->historia.lisää(QStringLiteral("Aino"), harjoitus(i));
+    t.app->näppäintilasto.kirjaa(QStringLiteral("Aino"), l);
+    t.ui->TallennaTilastotHarjoituksenJälkeen();
+  }
+  ASSERT_EQ(t.v.tapahtumat.size(), 1) << t.v.tapahtumat.join(u'\n').toStdString();
+  const QString viesti = t.v.tapahtumat[0];
+  EXPECT_TRUE(viesti.startsWith("Varoita: Näppäintilastoa ei voitu tallentaa tiedostoon Nappaintilasto.csv:\n"))
+      << viesti.toStdString();
+  EXPECT_TRUE(viesti.contains("\n\nHarjoitushistoriaa ei voitu tallentaa tiedostoon Historia.csv:\n"))
+      << viesti.toStdString();
+  EXPECT_TRUE(viesti.endsWith("\nHarjoitusten tulokset tallentuvat silti.")) << viesti.toStdString();
+}

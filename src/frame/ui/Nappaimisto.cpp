@@ -381,7 +381,6 @@ void Näppäimistö::closeEvent(QCloseEvent* e) {
                                   QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
   // A learner removed since the last drill takes their figures and history
   // along.
-  ui_.KerroNäppäintilastonVirhe(ui_.KirjoitaNäppäintilasto());
-  ui_.KerroHistorianVirhe(ui_.KirjoitaHistoria());
+  ui_.KerroTilastojenVirheet(ui_.KirjoitaNäppäintilasto(), ui_.KirjoitaHistoria());
   ui_.Lopeta();
 }

@@ -271,7 +271,7 @@ void NapHarj::suljettaessa() {
     kirjaaHistoriaan(kirjaimet ? Harjoituslaji::Kirjainharjoitus : Harjoituslaji::Näppäinharjoitus,
                      kirjaimet ? kirjaimet_ : QString::number(app_.HarjoitusNro), !harjoitus_->valmis());
     if (t && !(*t == alkutulos_)) ui_.TallennaEdistyminen();
-    ui_.TallennaNäppäintilastoDrillinJälkeen();
+    ui_.TallennaTilastotHarjoituksenJälkeen();
   }
   if (app_.asetukset.NäppäimistöNäkyvillä) hide();
   // The keyboard is kept for the next drill, not destroyed with this window.

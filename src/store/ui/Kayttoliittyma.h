@@ -53,38 +53,37 @@ struct Käyttöliittymä {
   // returns an empty text or the reason of a failure (the figures stay for
   // the next save).
   QString KirjoitaNäppäintilasto() { return TallennaNäppäintilasto(app, !istuntoPäättyy).virhe; }
-  // After a drill: as TallennaEdistyminen, for the per-key figures. A
-  // failure is told once a run: the figures are an extra beside the results,
-  // and a folder that takes no new files would otherwise interrupt every
-  // drill with the same message. They stay for the next save.
-  void TallennaNäppäintilastoDrillinJälkeen() {
+  // The same for the history of exercises (Historia.csv).
+  QString KirjoitaHistoria() { return TallennaHistoria(app, !istuntoPäättyy).virhe; }
+
+  // After a drill or a game: as TallennaEdistyminen, for the per-key figures
+  // and the history. A failure of each is told once a run, in one message
+  // when both fail together: they are extras beside the results, and a
+  // folder that takes no new files would otherwise interrupt every drill
+  // with the same words. What failed stays for the next save.
+  void TallennaTilastotHarjoituksenJälkeen() {
     if (lopetetaan || istuntoPäättyy) return;
-    KerroNäppäintilastonVirhe(KirjoitaNäppäintilasto());
+    KerroTilastojenVirheet(KirjoitaNäppäintilasto(), KirjoitaHistoria());
   }
-  void KerroNäppäintilastonVirhe(const QString& syy) {
-    if (syy.isEmpty() || näppäintilastonVirheKerrottu) return;
-    näppäintilastonVirheKerrottu = true;
-    app.vuorovaikutus.Varoita(QStringLiteral("Näppäintilastoa ei voitu tallentaa tiedostoon ") +
-                              QString::fromLatin1(NappaintilastoTiedosto) + QStringLiteral(":\n") + syy +
+  void TallennaHistoriaHarjoituksenJälkeen() {
+    if (lopetetaan || istuntoPäättyy) return;
+    KerroTilastojenVirheet({}, KirjoitaHistoria());
+  }
+  void KerroTilastojenVirheet(const QString& näppäintilasto, const QString& historia) {
+    QStringList osat;
+    auto kerro = [&osat](const QString& syy, bool& kerrottu, const QString& mitä, const char* tiedosto) {
+      if (syy.isEmpty() || kerrottu) return;
+      kerrottu = true;
+      osat << mitä + QStringLiteral(" ei voitu tallentaa tiedostoon ") + QString::fromLatin1(tiedosto) +
+                  QStringLiteral(":\n") + syy;
+    };
+    kerro(näppäintilasto, näppäintilastonVirheKerrottu, QStringLiteral("Näppäintilastoa"), NappaintilastoTiedosto);
+    kerro(historia, historianVirheKerrottu, QStringLiteral("Harjoitushistoriaa"), HistoriaTiedosto);
+    if (osat.isEmpty()) return;
+    app.vuorovaikutus.Varoita(osat.join(QStringLiteral("\n\n")) +
                               QStringLiteral("\nHarjoitusten tulokset tallentuvat silti."));
   }
   bool näppäintilastonVirheKerrottu = false;
-
-  // The same for the history of exercises (Historia.csv): saved after each
-  // exercise that added to it, a failure told once a run, the entries kept
-  // for the next save.
-  QString KirjoitaHistoria() { return TallennaHistoria(app, !istuntoPäättyy).virhe; }
-  void TallennaHistoriaHarjoituksenJälkeen() {
-    if (lopetetaan || istuntoPäättyy) return;
-    KerroHistorianVirhe(KirjoitaHistoria());
-  }
-  void KerroHistorianVirhe(const QString& syy) {
-    if (syy.isEmpty() || historianVirheKerrottu) return;
-    historianVirheKerrottu = true;
-    app.vuorovaikutus.Varoita(QStringLiteral("Harjoitushistoriaa ei voitu tallentaa tiedostoon ") +
-                              QString::fromLatin1(HistoriaTiedosto) + QStringLiteral(":\n") + syy +
-                              QStringLiteral("\nHarjoitusten tulokset tallentuvat silti."));
-  }
   bool historianVirheKerrottu = false;
 
   // The print dialog: sets up the printer (or a PDF file) and answers true

@@ -101,5 +101,5 @@ void Nopeustesti::suljettaessa() {
                    app_.edistyminen.NopeustestiNimet.at(std::clamp<int>(app_.NopeustestiNro, 0, Edistyminen::Rekisterinkoko)),
                    !loppui_);
   if (tallennettu_) ui_.TallennaEdistyminen();
-  ui_.TallennaNäppäintilastoDrillinJälkeen();
+  ui_.TallennaTilastotHarjoituksenJälkeen();
 }

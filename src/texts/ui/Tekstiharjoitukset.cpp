@@ -74,7 +74,7 @@ void Tekstiharjoitukset::suljettaessa() {
   kirjaaHistoriaan(Harjoituslaji::Tekstiharjoitus, app_.edistyminen.TekstiNimet.at(std::clamp<int>(app_.TekstiNro, 0, Edistyminen::Rekisterinkoko)),
                    !loppui_);
   if (harjoitus_->sulje()) ui_.TallennaEdistyminen();
-  ui_.TallennaNäppäintilastoDrillinJälkeen();
+  ui_.TallennaTilastotHarjoituksenJälkeen();
   // The keyboard window is built afresh, with the settings of the moment,
   // by the next key drill.
   if (app_.asetukset.NäppäimistöNäkyvillä) ui_.PoistaNäppäimistö();
