@@ -93,6 +93,7 @@ Edistymisikkuna::Edistymisikkuna(Käyttöliittymä& ui, QWidget* parent)
   setTabOrder(Välilehdet, Sulje);
 
   connect(Jakso, &QComboBox::currentIndexChanged, this, [this](int) { näytä(); });
+  connect(Välilehdet, &QTabWidget::currentChanged, this, [this](int i) { rakenna(i); });
   connect(Sulje, &QPushButton::clicked, this, [this] { reject(); });
 
   QString viesti = LueHistoria(app);
@@ -116,7 +117,26 @@ void Edistymisikkuna::Avaa(Käyttöliittymä& ui, QWidget* parent) {
 
 void Edistymisikkuna::valitseJakso(Kaaviojakso jakso) { Jakso->setCurrentIndex(int(jakso)); }
 
-QWidget* Edistymisikkuna::kaavionäkymä(int i) const { return Välilehdet->widget(i); }
+QWidget* Edistymisikkuna::kaavionäkymä(int i) { return rakenna(i); }
+
+QWidget* Edistymisikkuna::rakenna(int i) {
+  QWidget* sivu = Välilehdet->widget(i);
+  if (!sivu || i >= kaaviot_.size()) return nullptr;
+  if (QWidget* valmis = sivu->focusProxy()) return valmis;
+  const Kaavio& k = kaaviot_[i];
+  const Kaaviotoiminnot* kirjasto = Kaaviot();
+  QWidget* w = nullptr;
+  if (!k.tyhjä() && kirjasto) {
+    w = kirjasto->näkymä(k, sivu);
+  } else {
+    w = keskitettyTeksti(k.tyhjä() ? k.tyhjänä : k.kuvaus, sivu);
+    w->setAccessibleDescription(k.kuvaus);
+  }
+  AsetaOhjeteksti(w, QStringLiteral("Vie osoitin pisteen päälle: näet sen päivän, harjoituksen ja tuloksen"));
+  sivu->layout()->addWidget(w);
+  sivu->setFocusProxy(w);
+  return w;
+}
 
 void Edistymisikkuna::näytä() {
   const auto jakso = Kaaviojakso(std::max(0, Jakso->currentIndex()));
@@ -140,22 +160,20 @@ void Edistymisikkuna::näytä() {
 
   // The charts are made anew for the period: the same tab stays in front.
   const int valittu = std::max(0, Välilehdet->currentIndex());
-  const Kaaviotoiminnot* kirjasto = Kaaviot();
-  while (Välilehdet->count() > 0) {
-    QWidget* w = Välilehdet->widget(0);
-    Välilehdet->removeTab(0);
-    delete w;
-  }
-  for (const Kaavio& k : kaaviot_) {
-    QWidget* w = nullptr;
-    if (!k.tyhjä() && kirjasto) {
-      w = kirjasto->näkymä(k, Välilehdet);
-    } else {
-      w = keskitettyTeksti(k.tyhjä() ? k.tyhjänä : k.kuvaus, Välilehdet);
-      w->setAccessibleDescription(k.kuvaus);
+  {
+    const QSignalBlocker esto(Välilehdet);
+    while (Välilehdet->count() > 0) {
+      QWidget* w = Välilehdet->widget(0);
+      Välilehdet->removeTab(0);
+      delete w;
     }
-    AsetaOhjeteksti(w, QStringLiteral("Vie osoitin pisteen päälle: näet sen päivän, harjoituksen ja tuloksen"));
-    Välilehdet->addTab(w, k.otsikko);
+    for (const Kaavio& k : kaaviot_) {
+      auto* sivu = new QWidget(Välilehdet);
+      auto* asettelu = new QVBoxLayout(sivu);
+      asettelu->setContentsMargins(0, 0, 0, 0);
+      Välilehdet->addTab(sivu, k.otsikko);
+    }
+    Välilehdet->setCurrentIndex(std::min(valittu, Välilehdet->count() - 1));
   }
-  Välilehdet->setCurrentIndex(std::min(valittu, Välilehdet->count() - 1));
+  rakenna(Välilehdet->currentIndex());
 }

@@ -28,8 +28,9 @@ public:
   void valitseJakso(Kaaviojakso jakso);
   // The charts as shown now, in the order of the tabs.
   const QList<Kaavio>& kaaviot() const { return kaaviot_; }
-  // The chart view of tab i, or its text when the chart has nothing to show.
-  QWidget* kaavionäkymä(int i) const;
+  // The chart view of tab i, or its text when the chart has nothing to show;
+  // made when asked for.
+  QWidget* kaavionäkymä(int i);
 
   // The moment the periods count back from; tests set it, then näytä().
   QDateTime nyt;
@@ -45,6 +46,10 @@ public:
   QPushButton* Sulje;
 
 private:
+  // A tab's chart is made when the tab is first shown: most learners look at
+  // one or two of the five, and each costs a few milliseconds.
+  QWidget* rakenna(int i);
+
   Käyttöliittymä& ui_;
   QString oppilas_;
   QList<Kaavio> kaaviot_;
