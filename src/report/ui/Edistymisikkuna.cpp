@@ -96,11 +96,7 @@ Edistymisikkuna::Edistymisikkuna(Käyttöliittymä& ui, QWidget* parent)
   connect(Välilehdet, &QTabWidget::currentChanged, this, [this](int i) { rakenna(i); });
   connect(Sulje, &QPushButton::clicked, this, [this] { reject(); });
 
-  QString viesti = LueHistoria(app);
-  QString kirjastonSyy;
-  if (!Kaaviot(&kirjastonSyy)) viesti = viesti.isEmpty() ? kirjastonSyy : viesti + u'\n' + kirjastonSyy;
-  Huomautus->setText(viesti);
-  Huomautus->setVisible(!viesti.isEmpty());
+  lukuvirhe_ = LueHistoria(app);
   näytä();
 
   // Room for the charts' dates side by side, within a small laptop's screen.
@@ -157,6 +153,11 @@ void Edistymisikkuna::näytä() {
   } else {
     Sisältö->setCurrentWidget(Välilehdet);
   }
+  // The chart library is loaded only when there is something to chart.
+  QString viesti = lukuvirhe_, kirjastonSyy;
+  if (!tyhjä && !Kaaviot(&kirjastonSyy)) viesti += (viesti.isEmpty() ? QString() : QStringLiteral("\n")) + kirjastonSyy;
+  Huomautus->setText(viesti);
+  Huomautus->setVisible(!viesti.isEmpty());
 
   // The charts are made anew for the period: the same tab stays in front.
   const int valittu = std::max(0, Välilehdet->currentIndex());

@@ -52,5 +52,6 @@ private:
 
   Käyttöliittymä& ui_;
   QString oppilas_;
+  QString lukuvirhe_;  // what went wrong reading the history file, in Finnish
   QList<Kaavio> kaaviot_;
 };
