@@ -28,8 +28,8 @@ Harjoitusikkuna::Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
   VirhelkmTeksti = new QLabel(this);
   // A count wider than its label ("Kirjoitettu: 12345/12345") wraps after
   // the colon instead of being cut.
-  Nopeusnäyttö = new QLabel(NopeusTeksti(0, 0), this);
-  Tarkkuusnäyttö = new QLabel(TarkkuusTeksti(0, 0), this);
+  Nopeusnäyttö = new QLabel(this);
+  Tarkkuusnäyttö = new QLabel(this);
   for (QLabel* l : {KirjoitettulkmTeksti, VirhelkmTeksti, Nopeusnäyttö, Tarkkuusnäyttö}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -38,6 +38,10 @@ Harjoitusikkuna::Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
   MerkitseLuvuksi(VirhelkmTeksti, QStringLiteral("Virheitä"));
   MerkitseLuvuksi(Nopeusnäyttö, QStringLiteral("Nopeus"));
   MerkitseLuvuksi(Tarkkuusnäyttö, QStringLiteral("Tarkkuus"));
+  // The text only now: a label given text before it is marked would keep the
+  // plain label's interface, which a screen reader reads no text from.
+  Nopeusnäyttö->setText(NopeusTeksti(0, 0));
+  Tarkkuusnäyttö->setText(TarkkuusTeksti(0, 0));
   // A few times a second at most: a key never waits for the figures, and a
   // pause costs nothing.
   nopeudenPäivitys_ = new QTimer(this);
