@@ -192,7 +192,8 @@ Kaavio harjoitusaikakaavio(const Historiamerkinnät& merkinnät, const QDateTime
   } else {
     double eniten = 0;
     for (const Kaaviopiste& p : s.pisteet) eniten = std::max(eniten, p.arvo);
-    k.kuvaus = s.nimi + QStringLiteral(": %1 viikkoa, tällä viikolla ").arg(s.pisteet.size()) +
+    const qsizetype n = s.pisteet.size();
+    k.kuvaus = s.nimi + QStringLiteral(": %1 %2, tällä viikolla ").arg(n).arg(n == 1 ? QStringLiteral("viikko") : QStringLiteral("viikkoa")) +
                luku(s.pisteet.last().arvo, 0) + QStringLiteral(" minuuttia, eniten ") + luku(eniten, 0) +
                QStringLiteral(" minuuttia viikossa.");
   }

@@ -254,7 +254,10 @@ TEST(EdistymisIkkuna, AScreenReaderReadsEachChartInWords) {
     EXPECT_EQ(n->accessibleName(), QString::fromUtf8(c.nimi));
     EXPECT_EQ(n->accessibleDescription(), QString::fromUtf8(c.kuvaus));
   }
-  EXPECT_TRUE(w->kaavionäkymä(Harjoitusaika)->accessibleDescription().startsWith(QStringLiteral("Harjoitusaika: ")));
+  // The weeks from the summary's (1 December, its 40 minutes the most) to
+  // this one, the empty weeks between them counted.
+  EXPECT_EQ(w->kaavionäkymä(Harjoitusaika)->accessibleDescription(),
+            QStringLiteral("Harjoitusaika: 16 viikkoa, tällä viikolla 21 minuuttia, eniten 40 minuuttia viikossa."));
   for (QWidget* c : std::initializer_list<QWidget*>{w->Jakso, w->Välilehdet, w->Sulje})
     EXPECT_FALSE(c->accessibleName().isEmpty() && c->accessibleDescription().isEmpty()) << c->metaObject()->className();
 }
@@ -289,20 +292,26 @@ TEST(EdistymisIkkuna, KeyboardAloneReachesEveryControl) {
   t.historia();
   auto w = t.avaa();
   w->activateWindow();
-  w->Jakso->setFocus();
-  QList<QWidget*> tavoitetut;
-  for (int i = 0; i < 6; ++i) {
-    tavoitetut << QApplication::focusWidget();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  }
-  EXPECT_TRUE(tavoitetut.contains(w->Jakso));
-  EXPECT_TRUE(tavoitetut.contains(w->Välilehdet->tabBar()));
-  EXPECT_TRUE(tavoitetut.contains(w->kaavionäkymä(0)));
-  EXPECT_TRUE(tavoitetut.contains(w->Sulje));
+  QCoreApplication::processEvents();
+  // The window opens on the period, the first control.
+  EXPECT_EQ(QApplication::focusWidget(), w->Jakso);
+  // Tab goes down the window: the period, the tabs, the chart shown, the
+  // button; for a chart made when its tab is first shown as well.
+  const auto kierros = [&] {
+    QList<QWidget*> tavoitetut;
+    for (int i = 0; i < 5; ++i) {
+      tavoitetut << QApplication::focusWidget();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return tavoitetut;
+  };
+  EXPECT_EQ(kierros(), QList<QWidget*>({w->Jakso, w->Välilehdet->tabBar(), w->kaavionäkymä(0), w->Sulje, w->Jakso}));
   // The arrows on the tabs bring the next chart; Alt+K the period.
   w->Välilehdet->tabBar()->setFocus();
   QTest::keyClick(w->Välilehdet->tabBar(), Qt::Key_Right);
   EXPECT_EQ(w->Välilehdet->currentIndex(), 1);
+  w->Jakso->setFocus();
+  EXPECT_EQ(kierros(), QList<QWidget*>({w->Jakso, w->Välilehdet->tabBar(), w->kaavionäkymä(1), w->Sulje, w->Jakso}));
   QTest::keyClick(w.get(), Qt::Key_K, Qt::AltModifier);
   EXPECT_EQ(QApplication::focusWidget(), w->Jakso);
 }

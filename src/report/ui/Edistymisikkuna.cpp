@@ -130,8 +130,32 @@ QWidget* Edistymisikkuna::rakenna(int i) {
   }
   AsetaOhjeteksti(w, QStringLiteral("Vie osoitin pisteen päälle: näet sen päivän, harjoituksen ja tuloksen"));
   sivu->layout()->addWidget(w);
+  w->show();  // at once, not on the next turn of the event loop: Tab may come first
   sivu->setFocusProxy(w);
   return w;
+}
+
+bool Edistymisikkuna::focusNextPrevChild(bool seuraava) {
+  // Down the window: the period, the tabs, the chart shown, the button. The
+  // charts are made after the other controls, and a chart view brings its
+  // viewport and scroll bars into the focus chain: Qt's own chain would put
+  // them last and lead back into them from the button.
+  QList<QWidget*> järjestys = {Jakso};
+  if (Sisältö->currentWidget() == Välilehdet) {
+    järjestys << Välilehdet->tabBar();
+    if (QWidget* sivu = Välilehdet->currentWidget(); sivu && sivu->focusProxy()) järjestys << sivu->focusProxy();
+  } else {
+    järjestys << EiHarjoituksia;
+  }
+  järjestys << Sulje;
+  QWidget* nyt = QApplication::focusWidget();
+  qsizetype i = järjestys.size() - 1;
+  for (qsizetype j = 0; j < järjestys.size(); ++j)
+    if (nyt && (nyt == järjestys[j] || järjestys[j]->isAncestorOf(nyt))) i = j;
+  const qsizetype n = järjestys.size();
+  QWidget* kohde = järjestys[(i + (seuraava ? 1 : n - 1)) % n];
+  kohde->setFocus(seuraava ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void Edistymisikkuna::näytä() {

@@ -45,6 +45,9 @@ public:
   QLabel* Huomautus;
   QPushButton* Sulje;
 
+protected:
+  bool focusNextPrevChild(bool seuraava) override;
+
 private:
   // A tab's chart is made when the tab is first shown: most learners look at
   // one or two of the five, and each costs a few milliseconds.
