@@ -22,12 +22,17 @@ const char kOhje[] =
     "                       työkansion tiedostosta Nappaintilasto.csv\n"
     "                       puolipistein eroteltuna (CSV, UTF-8) ja lopeta.\n"
     "                       Ikkunoita ei avata, eikä näyttöä tarvita.\n"
+    "  --historia NIMI      Tulosta käyttäjän NIMI harjoitushistoria\n"
+    "                       työkansion tiedostosta Historia.csv vanhimmasta\n"
+    "                       alkaen puolipistein eroteltuna (CSV, UTF-8) ja\n"
+    "                       lopeta. Ikkunoita ei avata, eikä näyttöä tarvita.\n"
     "  -h, --help           Näytä tämä ohje ja lopeta.\n"
     "  -v, --version        Näytä ohjelman versio ja lopeta.\n"
     "\n"
     "Työkansiossa ovat harjoitukset, tekstit, asetukset (Paramet.Dat), käyttäjät\n"
     "tuloksineen (Kayttaja.Dat), pelien parhaat tulokset (PeliTulo.Dat) ja\n"
-    "käyttäjien näppäinkohtaiset luvut (Nappaintilasto.csv).\n"
+    "käyttäjien näppäinkohtaiset luvut (Nappaintilasto.csv) ja harjoitushistoria\n"
+    "(Historia.csv).\n"
     "Työkansio valitaan tässä järjestyksessä:\n"
     "  1. --kansio KANSIO\n"
     "  2. ympäristömuuttuja SORMERI_HOME\n"
@@ -60,7 +65,9 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
       QStringList{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versio")});
   const QCommandLineOption näppäintilasto(QStringLiteral("nappaintilasto"), {}, QStringLiteral("NIMI"));
   jäsennin.addOption(kansio);
+  const QCommandLineOption historia(QStringLiteral("historia"), {}, QStringLiteral("NIMI"));
   jäsennin.addOption(näppäintilasto);
+  jäsennin.addOption(historia);
   jäsennin.addOption(ohje);
   jäsennin.addOption(versio);
   // The options that QApplication takes for itself; it removes them from the
@@ -83,9 +90,10 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
     } else {
       // The one option whose value is missing; the parser's own text is in
       // English.
-      const bool nimi = argumentit.last() == QStringLiteral("--nappaintilasto");
-      k.teksti = virhe(nimi ? QStringLiteral("valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi")
-                            : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
+      const QString viimeinen = argumentit.last();
+      k.teksti = virhe(viimeinen == QStringLiteral("--nappaintilasto") || viimeinen == QStringLiteral("--historia")
+                           ? QStringLiteral("valitsimen %1 jälkeen puuttuu käyttäjän nimi").arg(viimeinen)
+                           : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
     }
     return k;
   }
@@ -112,10 +120,18 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
       return k;
     }
   }
-  if (jäsennin.isSet(näppäintilasto)) {
-    k.oppilas = jäsennin.value(näppäintilasto);
-    k.toiminto = k.oppilas.isEmpty() ? Toiminto::Virhe : Toiminto::Näppäintilasto;
-    if (k.oppilas.isEmpty()) k.teksti = virhe(QStringLiteral("valitsimen --nappaintilasto käyttäjän nimi on tyhjä"));
+  if (jäsennin.isSet(näppäintilasto) && jäsennin.isSet(historia)) {
+    k.toiminto = Toiminto::Virhe;
+    k.teksti = virhe(QStringLiteral("valitsimia --nappaintilasto ja --historia ei voi käyttää yhdessä"));
+    return k;
+  }
+  for (const auto& [valitsin, toiminto] : {std::pair{&näppäintilasto, Toiminto::Näppäintilasto},
+                                            std::pair{&historia, Toiminto::Historia}}) {
+    if (!jäsennin.isSet(*valitsin)) continue;
+    k.oppilas = jäsennin.value(*valitsin);
+    k.toiminto = k.oppilas.isEmpty() ? Toiminto::Virhe : toiminto;
+    if (k.oppilas.isEmpty())
+      k.teksti = virhe(QStringLiteral("valitsimen --%1 käyttäjän nimi on tyhjä").arg(valitsin->names().first()));
   }
   return k;
 }

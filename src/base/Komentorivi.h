@@ -5,12 +5,13 @@
 #include <QStringList>
 
 struct Komentorivi {
-  // Näppäintilasto: print a learner's per-key figures as CSV and end.
-  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto };
+  // Näppäintilasto, Historia: print a learner's per-key figures or history
+  // of exercises as CSV and end.
+  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto, Historia };
   Toiminto toiminto = Toiminto::Käynnistä;
   // The folder given with --kansio; empty when none was given.
   QString kansio;
-  // The learner named with --nappaintilasto.
+  // The learner named with --nappaintilasto or --historia.
   QString oppilas;
   // What to print before ending: the help, the version or the error (Finnish).
   QString teksti;

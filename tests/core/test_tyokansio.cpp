@@ -178,6 +178,11 @@ TEST(Komentorivi, ReadsTheOptions) {
       {{"sormeri", "--nappaintilasto"}, T::Virhe, "",
        "sormeri: valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi\n"},
       {{"sormeri", "--nappaintilasto", ""}, T::Virhe, "", "sormeri: valitsimen --nappaintilasto käyttäjän nimi on tyhjä\n"},
+      {{"sormeri", "--kansio", "/luokka", "--historia", "Väinö"}, T::Historia, "/luokka", "", "Väinö"},
+      {{"sormeri", "--historia"}, T::Virhe, "", "sormeri: valitsimen --historia jälkeen puuttuu käyttäjän nimi\n"},
+      {{"sormeri", "--historia="}, T::Virhe, "", "sormeri: valitsimen --historia käyttäjän nimi on tyhjä\n"},
+      {{"sormeri", "--historia", "Aino", "--nappaintilasto", "Aino"}, T::Virhe, "",
+       "sormeri: valitsimia --nappaintilasto ja --historia ei voi käyttää yhdessä\n"},
   };
   for (const Tapaus& t : tapaukset) {
     const Komentorivi k = Komentorivi::Jäsennä(t.argumentit);
@@ -194,4 +199,5 @@ TEST(Komentorivi, ReadsTheOptions) {
     }
   }
   EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --nappaintilasto NIMI\n"));
+  EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --historia NIMI "));
 }
