@@ -1,7 +1,8 @@
 // The window "Edistyminen" opened for a learner with a year of daily
 // history, about 2 000 entries (a speed test, a text drill, two key lessons,
-// a reaction game and another game every day, and part-way drills): the
-// charts built, the window shown and painted once, then closed; and the same
+// a reaction game and another game every day, and part-way drills) saved in
+// its file: the file read, the charts built, the window shown and painted
+// once, then closed; and the same
 // with each of the other four charts then shown and painted. The chart
 // library is linked in, as it is once the program has loaded it for the
 // first chart. Goal: under 150 ms.
@@ -13,6 +14,7 @@
 
 #include "Hiljainen.h"
 #include "report/ui/Edistymisikkuna.h"
+#include "store/HistoriaTiedosto.h"
 #include "store/ui/Kayttoliittyma.h"
 
 namespace {
@@ -70,6 +72,8 @@ void BM_AvaaEdistyminen(benchmark::State& state) {
   app.KäyttäjäNro = 0;
   vuosi(app.historia, app.Käyttäjät.first(), QDateTime::currentDateTime());
   state.counters["merkintöjä"] = double(app.historia.merkinnät(app.Käyttäjät.first()).size());
+  // In the file, which the window reads each time it opens.
+  if (!TallennaHistoria(app, false).virhe.isEmpty()) state.SkipWithError("the history could not be saved");
   Käyttöliittymä ui(app);
   const bool kaikki = state.range(0) != 0;
   for (auto _ : state) {

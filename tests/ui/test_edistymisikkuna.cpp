@@ -2,7 +2,8 @@
 // each chart and period, the Finnish axes, the tip over a point, the line's
 // colour on painted pixels, the texts for a screen reader and for an empty
 // history, the keyboard's way through the window, its two doors (the menu
-// and the statistics report) and the speed tests' chart on the printed page.
+// and the statistics report), the history file read or found foreign, and
+// the speed tests' chart on the printed page.
 #include <gtest/gtest.h>
 
 #include <QBarSeries>
@@ -30,6 +31,7 @@
 #include "frame/ui/Nappaimisto.h"
 #include "report/ui/Edistymisikkuna.h"
 #include "report/ui/Tulostusruutu.h"
+#include "store/HistoriaTiedosto.h"
 
 namespace {
 
@@ -375,5 +377,28 @@ TEST(EdistymisIkkuna, ThePrintedStatisticsEndWithTheSpeedTestsChart) {
       EXPECT_TRUE(viimeinen.contains(QStringLiteral("Nopeustestit")));
       EXPECT_FALSE(viimeinen.contains(QStringLiteral("Tekstiharjoitukset")));
     }
+  }
+}
+
+TEST(EdistymisIkkuna, ShowsTheHistoryFileAndSaysWhenItCannotBeRead) {
+  {
+    // Saved by one program, shown by another: the window reads the file.
+    Edistymisympäristö kirjoittaja;
+    kirjoittaja.historia();
+    ASSERT_TRUE(TallennaHistoria(*kirjoittaja.app, false, kNyt).virhe.isEmpty());
+    Edistymisympäristö t;
+    kirjoita(t.polku(QString::fromLatin1(HistoriaTiedosto)), lue(kirjoittaja.polku(QString::fromLatin1(HistoriaTiedosto))));
+    auto w = t.avaa();
+    EXPECT_EQ(arvot(näkymä(*w, Nopeus)), QList<QList<double>>({{150, 150, 180, 200}, {180, 200}}));
+    EXPECT_FALSE(w->Huomautus->isVisible());
+  }
+  {
+    // A file of another program's: said under the charts, nothing shown.
+    Edistymisympäristö t;
+    kirjoita(t.polku(QString::fromLatin1(HistoriaTiedosto)), "aika;laji\r\n");
+    auto w = t.avaa();
+    EXPECT_TRUE(w->Huomautus->isVisible());
+    EXPECT_TRUE(w->Huomautus->text().contains(QStringLiteral("otsikkorivi"))) << w->Huomautus->text().toStdString();
+    EXPECT_EQ(w->Sisältö->currentWidget(), w->EiHarjoituksia);
   }
 }
