@@ -72,16 +72,17 @@ def ikkuna(otsikko, odota=8.0):
 
 
 def kohdistettu(w):
-    # Qt marks a list's current item focused even while another control has
-    # the keyboard (the item's state follows the current index, not the
-    # focus); Orca follows focus events and is not misled. An item counts
-    # here only while its list has the focus.
+    # Qt marks a list's current item (and a tab bar's current tab) focused
+    # even while another control has the keyboard (the item's state follows
+    # the current index, not the focus); Orca follows focus events and is not
+    # misled. An item counts here only while its list has the focus.
     löydetyt = [o for o in lapset(w) if pyatspi.STATE_FOCUSED in tilat(o)]
     def aito(o):
-        if o.getRole() not in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL):
+        if o.getRole() not in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_PAGE_TAB):
             return True
         return pyatspi.STATE_FOCUSED in tilat(o.parent) or all(
-            x.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST) for x in löydetyt)
+            x.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST,
+                            pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST) for x in löydetyt)
     aidot = [o for o in löydetyt if aito(o)]
     return aidot[-1] if aidot else None
 
@@ -342,6 +343,34 @@ def rivipeli():
     ikkuna(PÄÄ)
 
 
+def edistyminen():
+    # The last entry of the Harjoitukset menu. The drill walked above is the
+    # learner's history: its minutes are a bar of the last chart, which the
+    # arrows on the tabs bring and Tab reaches, read as a sentence.
+    näppäin("alt+h")
+    näppäin("Up")
+    näppäin("Return")
+    w = ikkuna("Edistyminen")
+    f = kohdistettu(w)
+    print("  kohdistus: " + sanoisi(f))
+    tarkista(f is not None and f.getRole() == pyatspi.ROLE_COMBO_BOX and "Miltä ajalta" in (f.description or ""),
+             "the window does not start on the period")
+    välilehti = tabilla(w, lambda f: f.getRole() == pyatspi.ROLE_PAGE_TAB, 3)
+    tarkista(välilehti is not None, "Tab does not reach the charts' tabs")
+    for _ in range(4):
+        näppäin("Right")
+    f = kohdistettu(w)
+    print("  välilehti: " + sanoisi(f))
+    tarkista(f is not None and f.name == "Harjoitusaika", "the arrows do not bring the last chart")
+    näppäin("Tab")
+    kaavio = kohdistettu(w)
+    print("  kaavio: " + sanoisi(kaavio)[:200])
+    tarkista(kaavio is not None and (kaavio.description or "").startswith("Harjoitusaika: 1 viikko, "),
+             "the chart is not read as a sentence")
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+
+
 IKKUNAT = [
     ("Pääikkuna", pääikkuna),
     ("Näppäinharjoitusten valinta", oppituntilista),
@@ -351,6 +380,7 @@ IKKUNAT = [
     ("Ohje", ohje),
     ("Tekstiharjoitusten valinta", tekstilista),
     ("Rivitekstipeli", rivipeli),
+    ("Edistyminen", edistyminen),
 ]
 
 for nimi, kävely in IKKUNAT:

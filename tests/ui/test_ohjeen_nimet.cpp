@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTextDocumentFragment>
 #include <memory>
 
@@ -40,6 +41,7 @@
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Edistymisikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/Tekstikirjasto.h"
@@ -104,6 +106,8 @@ struct Ikkunatekstit {
         lisää(m->title());
       else if (auto* a = qobject_cast<const QAction*>(o))
         lisää(a->text());
+      else if (auto* v = qobject_cast<const QTabBar*>(o))
+        for (int i = 0; i < v->count(); ++i) lisää(v->tabText(i));
       if (o->isWidgetType())
         if (const QString vihje = Ohjeteksti(static_cast<const QWidget*>(o)); !vihje.isEmpty()) lisää(vihje);
     }
@@ -224,6 +228,7 @@ Ikkunatekstit ohjelmanTekstit() {
   }
   ota(new Tulostusruutu(ui));
   ota(new Näppäintilastoikkuna(ui));
+  ota(new Edistymisikkuna(ui));
   ota(new About(ui));
   ota(new Pelivalinnat(ui));
   ota(new TopTen);

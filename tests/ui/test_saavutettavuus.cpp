@@ -110,7 +110,7 @@ TEST(Saavutettavuus, EveryWindowOfTheMenusAndIconsIsLookedAt) {
     }
   for (const char* o : {"Parametrit", "Näppäimistöharjoitukset", "Tekstiharjoitukset", "Nopeustekstit",
                         "Tulostusruutu", "Rivitekstipeli", "Pelivalinnat", "Sormerin ohje - Pääikkuna",
-                        "Näppäintilasto"})
+                        "Näppäintilasto", "Edistyminen"})
     EXPECT_TRUE(avatut.count(QString::fromUtf8(o))) << o;
 }
 

@@ -37,6 +37,7 @@
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Edistymisikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/Tekstikirjasto.h"
@@ -227,6 +228,35 @@ int main(int argc, char** argv) {
     Näppäintilastoikkuna w(ui, &pää);
     w.show();
     tallenna(QStringLiteral("nappaintilasto"), &w);
+  }
+  {
+    // Eight weeks of a speed test and a text drill most days, getting
+    // faster; dated before a fixed day, so that the picture stays the same.
+    const QString oppilas = app.Käyttäjät.value(app.KäyttäjäNro);
+    const QDateTime loppu(QDate(2025, 11, 28), QTime(14, 0));
+    for (int päivä = 56; päivä > 0; --päivä) {
+      if (päivä % 4 == 1) continue;
+      Historiamerkintä m;
+      m.aika = loppu.addDays(-päivä);
+      m.laji = Harjoituslaji::Nopeustesti;
+      m.harjoitus = QStringLiteral("Nopeus1.txt");
+      m.merkit = 1300 + (56 - päivä) * 12 + (päivä * 37) % 90;
+      m.virheet = 14 + (päivä * 11) % 9;
+      m.kestoMs = 600000;
+      app.historia.lisää(oppilas, m);
+      m.aika = m.aika.addSecs(1200);
+      m.laji = Harjoituslaji::Tekstiharjoitus;
+      m.harjoitus = QStringLiteral("Teksti1.txt");
+      m.merkit = 520 + (56 - päivä) * 4 + (päivä * 23) % 40;
+      m.kestoMs = 300000;
+      app.historia.lisää(oppilas, m);
+    }
+    Edistymisikkuna w(ui, &pää);
+    w.nyt = loppu;
+    w.näytä();
+    w.resize(760, 500);
+    w.show();
+    tallenna(QStringLiteral("edistyminen"), &w);
   }
   {
     About w(ui, &pää);

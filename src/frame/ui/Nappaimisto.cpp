@@ -167,6 +167,7 @@ void Näppäimistö::luoValikot() {
   Harjoitusvalikko[3] = toiminto(harjoitukset, QStringLiteral("Näppäinharjoitus halutuista merkeistä"),
                                  komennot_.HalututMerkit);
   Harjoitusvalikko[4] = toiminto(harjoitukset, QStringLiteral("Näppäintilasto"), komennot_.Näppäintilasto);
+  Harjoitusvalikko[5] = toiminto(harjoitukset, QStringLiteral("Edistyminen"), komennot_.Edistyminen);
 
   QMenu* nopeus = menuBar()->addMenu(QStringLiteral("&Nopeustestit"));
   Nopeustestivalikko[0] = toiminto(nopeus, QStringLiteral("Nopeustestit"), komennot_.Nopeustestit);

@@ -40,7 +40,7 @@ public:
   QLabel* Label2;
   std::map<int, Kuvake*> Käynnistyskuvake;
   QAction* Tiedostovalikko[3];
-  QAction* Harjoitusvalikko[5];
+  QAction* Harjoitusvalikko[6];
   QAction* Pelit[6];
   QAction* Nopeustestivalikko[1];
   QAction* Ohjevalikko[3];

@@ -46,7 +46,8 @@ void Kirjoitinpinta::valmis() {
   const double kx = twipsiX(), ky = twipsiY();
   QList<QList<Piirto>> sivut = JaaSivuille(piirrot_, laite_.height() / ky);
   QList<int> tulostettavat;
-  for (int n = 1; n <= sivut.size(); ++n)
+  const int lisäsivu = loppusivu ? int(sivut.size()) + 1 : 0;
+  for (int n = 1; n <= sivut.size() + (lisäsivu ? 1 : 0); ++n)
     if (valitut_.isEmpty() || valitut_.contains(n)) tulostettavat.append(n);
   if (viimeinenEnsin_) std::reverse(tulostettavat.begin(), tulostettavat.end());
 
@@ -61,6 +62,13 @@ void Kirjoitinpinta::valmis() {
     if (i > 0 && !laite_.newPage()) {
       onnistui_ = false;
       break;
+    }
+    if (tulostettavat[i] == lisäsivu) {
+      maalari.save();
+      loppusivu(maalari, QRectF(0, 0, laite_.width(), laite_.height()));
+      maalari.restore();
+      ++sivuja_;
+      continue;
     }
     for (const Piirto& p : sivut[tulostettavat[i] - 1]) {
       if (p.laji == Piirto::Laji::Palkki) {

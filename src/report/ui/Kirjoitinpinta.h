@@ -5,12 +5,15 @@
 // and painted, with a page break wherever the printable height runs out.
 // Works on a QPrinter and on a QPdfWriter alike.
 #include <QFont>
+#include <QRectF>
+#include <functional>
 #include <QList>
 #include <QPageRanges>
 
 #include "report/Piirtopinta.h"
 
 class QPagedPaintDevice;
+class QPainter;
 
 class Kirjoitinpinta : public Piirtopinta {
 public:
@@ -24,6 +27,10 @@ public:
   QSizeF mittaa(const QString& teksti, bool lihava) override;
   void piirrä(const Piirto& p) override;
   void valmis() override;
+
+  // A page of its own after the report's pages, painted by this function
+  // into the printable area in device pixels (the speed-test chart).
+  std::function<void(QPainter&, const QRectF&)> loppusivu;
 
   // After valmis: false when the device could not be drawn on.
   bool onnistui() const { return onnistui_; }

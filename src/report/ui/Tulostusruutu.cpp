@@ -14,12 +14,15 @@
 
 #include "base/ui/Alusta.h"
 #include "base/ui/Tyyli.h"
+#include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "help/ui/OhjeForm.h"
 #include "report/Reaktionopeustilasto.h"
 #include "report/Tilasto.h"
+#include "report/ui/Edistymisikkuna.h"
+#include "report/ui/Kaaviokirjasto.h"
 #include "report/ui/Kirjoitinpinta.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Raporttisivu.h"
@@ -60,12 +63,18 @@ Tulostusruutu::Tulostusruutu(Käyttöliittymä& ui, QWidget* parent) : QDialog(p
   NäppäintilastoNappi->setAutoDefault(false);
   NäppäintilastoNappi->hide();
   AsetaOhjeteksti(NäppäintilastoNappi, QStringLiteral("Näyttää, mitkä näppäimet ovat heikoimpia"));
+  EdistyminenNappi = new QPushButton(QStringLiteral("&Edistyminen"), this);
+  EdistyminenNappi->setFont(SansFontti(8.25, true));
+  EdistyminenNappi->setAutoDefault(false);
+  EdistyminenNappi->hide();
+  AsetaOhjeteksti(EdistyminenNappi, QStringLiteral("Näyttää nopeuden, virheet ja harjoitusajan kaavioina ajan mittaan"));
   asettele(kSivunLeveys);
   Sulje->setFocus();
 
   connect(Sulje, &QPushButton::clicked, this, [this] { Sulje_Click(); });
   connect(Tulosta, &QPushButton::clicked, this, [this] { Tulosta_Click(); });
   connect(NäppäintilastoNappi, &QPushButton::clicked, this, [this] { Näppäintilastoikkuna::Avaa(ui_, this); });
+  connect(EdistyminenNappi, &QPushButton::clicked, this, [this] { Edistymisikkuna::Avaa(ui_, this); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
   Picture1->installEventFilter(this);
   Picture2->installEventFilter(this);
@@ -79,6 +88,8 @@ void Tulostusruutu::AvaaTilasto(Käyttöliittymä& ui, QWidget* parent) {
   // The section of the weakest keys shows the file as it stands now, with
   // what this program has added.
   if (const QString syy = LueNäppäintilasto(ui.app); !syy.isEmpty()) ui.app.vuorovaikutus.Varoita(syy);
+  // The printed report ends with the speed tests' chart from the history.
+  if (const QString syy = LueHistoria(ui.app); !syy.isEmpty()) ui.app.vuorovaikutus.Varoita(syy);
   Tulostusruutu ruutu(ui, parent ? parent : QApplication::activeWindow());
   ruutu.Tilasto();
 }
@@ -125,6 +136,7 @@ void Tulostusruutu::asettele(double sivunLeveys) {
   sijoita(Sulje, 7560 + lisä, 120, 1455, 495);
   sijoita(Tulosta, 7560 + lisä, 720, 1455, 495);
   sijoita(NäppäintilastoNappi, 7560 + lisä, 1320, 1455, 495);
+  sijoita(EdistyminenNappi, 7560 + lisä, 1920, 1455, 495);
   // The same margin all round, so that the viewport's lower edge is whole.
   setFixedSize(px(7560 + lisä + 1455 + 120), px(120 + 6615 + 120));
 }
@@ -139,6 +151,7 @@ void Tulostusruutu::näytä() {
     VScroll1->show();
   }
   NäppäintilastoNappi->setVisible(ui_.app.RaporttiLaji == 0);
+  EdistyminenNappi->setVisible(ui_.app.RaporttiLaji == 0);
   // F1 opens the help at this topic.
   setProperty("ohjenumero", r.OhjeNro);
   ui_.app.vuorovaikutus.TiimalasiPois();
@@ -180,8 +193,17 @@ QString Tulostusruutu::tulosta(QPrinter& kirjoitin) {
   const QPageRanges sivut =
       kirjoitin.printRange() == QPrinter::PageRange ? kirjoitin.pageRanges() : QPageRanges();
   const bool viimeinenEnsin = kirjoitin.pageOrder() == QPrinter::LastPageFirst;
+  // The typing statistics end with a page of the speed tests' chart, when
+  // the learner has taken any.
+  const Kaavio kaavio = Nopeustestikaavio(ui_.app.historia.merkinnät(ui_.app.Käyttäjät.value(ui_.app.KäyttäjäNro)));
+  const Kaaviotoiminnot* kirjasto = ui_.app.RaporttiLaji == 0 && !kaavio.tyhjä() ? Kaaviot() : nullptr;
   auto kirjoitaPinnalle = [&](Kirjoitinpinta& pinta) {
     pinta.asetaSivuvalinta(sivut, viimeinenEnsin);
+    if (kirjasto)
+      pinta.loppusivu = [&](QPainter& maalari, const QRectF& alue) {
+        // As wide as the page, in the proportions of the window's chart.
+        kirjasto->piirrä(kaavio, maalari, QRectF(alue.topLeft(), QSizeF(alue.width(), std::min(alue.height(), alue.width() * 0.7))));
+      };
     raportti_->asetaKirjoitin(&pinta);
     raportti_->Kirjoittimelle = 1;
     kirjoita();

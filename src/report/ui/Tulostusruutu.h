@@ -51,6 +51,9 @@ public:
   // Opens the window "Näppäintilasto" of the same learner; shown beside the
   // typing statistics only.
   QPushButton* NäppäintilastoNappi;
+  // Opens the window "Edistyminen" of the same learner; shown beside the
+  // typing statistics only.
+  QPushButton* EdistyminenNappi;
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
