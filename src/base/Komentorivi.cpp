@@ -22,6 +22,11 @@ const char kOhje[] =
     "                       työkansion tiedostosta Nappaintilasto.csv\n"
     "                       puolipistein eroteltuna (CSV, UTF-8) ja lopeta.\n"
     "                       Ikkunoita ei avata, eikä näyttöä tarvita.\n"
+    "  --vie KANSIO         Kirjoita kaikkien käyttäjien tulokset kansioon KANSIO\n"
+    "                       tiedostoiksi luokka.csv, historia.csv ja nappaimet.csv\n"
+    "                       (puolipisteet, desimaalipilkku, UTF-8) ja lopeta.\n"
+    "                       Samannimiset tiedostot korvataan kysymättä.\n"
+    "                       Näyttöä ei tarvita.\n"
     "  -h, --help           Näytä tämä ohje ja lopeta.\n"
     "  -v, --version        Näytä ohjelman versio ja lopeta.\n"
     "\n"
@@ -61,6 +66,8 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
   const QCommandLineOption näppäintilasto(QStringLiteral("nappaintilasto"), {}, QStringLiteral("NIMI"));
   jäsennin.addOption(kansio);
   jäsennin.addOption(näppäintilasto);
+  const QCommandLineOption vie(QStringLiteral("vie"), {}, QStringLiteral("KANSIO"));
+  jäsennin.addOption(vie);
   jäsennin.addOption(ohje);
   jäsennin.addOption(versio);
   // The options that QApplication takes for itself; it removes them from the
@@ -84,8 +91,10 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
       // The one option whose value is missing; the parser's own text is in
       // English.
       const bool nimi = argumentit.last() == QStringLiteral("--nappaintilasto");
-      k.teksti = virhe(nimi ? QStringLiteral("valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi")
-                            : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
+      const bool vienti = argumentit.last() == QStringLiteral("--vie");
+      k.teksti = virhe(nimi     ? QStringLiteral("valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi")
+                       : vienti ? QStringLiteral("valitsimen --vie jälkeen puuttuu kansio")
+                                : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
     }
     return k;
   }
@@ -116,6 +125,11 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
     k.oppilas = jäsennin.value(näppäintilasto);
     k.toiminto = k.oppilas.isEmpty() ? Toiminto::Virhe : Toiminto::Näppäintilasto;
     if (k.oppilas.isEmpty()) k.teksti = virhe(QStringLiteral("valitsimen --nappaintilasto käyttäjän nimi on tyhjä"));
+  }
+  if (k.toiminto == Toiminto::Käynnistä && jäsennin.isSet(vie)) {
+    k.vientikansio = jäsennin.value(vie);
+    k.toiminto = k.vientikansio.isEmpty() ? Toiminto::Virhe : Toiminto::Vie;
+    if (k.vientikansio.isEmpty()) k.teksti = virhe(QStringLiteral("valitsimen --vie kansio on tyhjä"));
   }
   return k;
 }

@@ -6,12 +6,15 @@
 
 struct Komentorivi {
   // Näppäintilasto: print a learner's per-key figures as CSV and end.
-  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto };
+  // Vie: write the class's results into a folder and end.
+  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto, Vie };
   Toiminto toiminto = Toiminto::Käynnistä;
   // The folder given with --kansio; empty when none was given.
   QString kansio;
   // The learner named with --nappaintilasto.
   QString oppilas;
+  // The folder named with --vie.
+  QString vientikansio;
   // What to print before ending: the help, the version or the error (Finnish).
   QString teksti;
 

@@ -24,6 +24,7 @@ const QList<Ohjeaihe>& Ohjeaiheet() {
       {Ohjenumero::Peli_PutoavatLaatikot, "sadepisarat.html"},
       {Ohjenumero::Ohjeikkuna, "ohjeen-kaytto.html"},
       {Ohjenumero::Näppäintilasto, "nappaintilasto.html"},
+      {Ohjenumero::Luokkayhteenveto, "luokka.html"},
   };
   return aiheet;
 }

@@ -38,6 +38,7 @@ constexpr int Reaktionopeus = 19;
 constexpr int Peli_PutoavatLaatikot = 20;
 constexpr int Ohjeikkuna = 21;
 constexpr int Näppäintilasto = 22;
+constexpr int Luokkayhteenveto = 23;
 }  // namespace Ohjenumero
 
 struct Ohjeaihe {

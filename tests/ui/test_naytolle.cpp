@@ -21,6 +21,7 @@
 #include "games/ui/Testipeli2.h"
 #include "games/ui/TopTen.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Luokkaikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST(Naytolle, EveryGameWindowStandsWholeOnTheScreen) {
       {"Peli: Sadepisarat", [&] { return std::make_unique<Peli_PutoavatLaatikot>(*t.ui, &valitsin); }},
       {"Parhaat tulokset", [&] { return std::make_unique<TopTen>(&valitsin); }},
       {"Näppäintilasto", [&] { return std::make_unique<Näppäintilastoikkuna>(*t.ui, &valitsin); }},
+      {"Luokan yhteenveto", [&] { return std::make_unique<Luokkaikkuna>(*t.ui, &valitsin); }},
   };
   for (const auto& [nimi, luo] : pelit) {
     std::unique_ptr<QWidget> w = luo();

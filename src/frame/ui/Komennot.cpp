@@ -9,6 +9,7 @@
 #include "games/ui/Pelivalinnat.h"
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
+#include "report/ui/Luokkaikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/ui/NopTekstivalinta.h"
@@ -22,6 +23,7 @@ Komennot OhjelmanKomennot(Käyttöliittymä& ui) {
   k.Nopeustestit = [&ui] { NopTekstivalinta::Aloitus(ui); };
   k.Tilasto = [&ui] { Tulostusruutu::AvaaTilasto(ui); };
   k.Näppäintilasto = [&ui] { Näppäintilastoikkuna::Avaa(ui); };
+  k.LuokanYhteenveto = [&ui] { Luokkaikkuna::Avaa(ui); };
   k.Pelivalinnat = [&ui] { Pelivalinnat::Avaa(ui); };
   for (int i = 0; i < PelienLkm; ++i)
     if (Pelinaloitus avaa = Pelinaloitukset[i]) k.Pelit[i] = [&ui, avaa] { avaa(ui, QApplication::activeWindow()); };

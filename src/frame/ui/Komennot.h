@@ -17,6 +17,7 @@ struct Komennot {
   std::function<void()> Nopeustestit;
   std::function<void()> Tilasto;
   std::function<void()> Näppäintilasto;
+  std::function<void()> LuokanYhteenveto;
   std::function<void()> Pelivalinnat;
   std::array<std::function<void()>, 6> Pelit;
   std::function<void()> Ohje;

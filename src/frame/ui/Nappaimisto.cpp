@@ -150,6 +150,7 @@ void Näppäimistö::luoValikot() {
   Tiedostovalikko[0] = toiminto(tiedosto, QStringLiteral("Määritykset (parametrit)"),
                                 [this] { AvaaParametrit(); });
   Tiedostovalikko[1] = toiminto(tiedosto, QStringLiteral("Tilasto"), komennot_.Tilasto);
+  LuokanYhteenvetoValikko = toiminto(tiedosto, QStringLiteral("Luokan yhteenveto"), komennot_.LuokanYhteenveto);
   Tiedostovalikko[2] = toiminto(tiedosto, QStringLiteral("Lopetus"), [this] { close(); });
 
   QMenu* harjoitukset = menuBar()->addMenu(QStringLiteral("&Harjoitukset"));
