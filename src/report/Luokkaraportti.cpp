@@ -6,8 +6,8 @@ namespace {
 // The end column of each figure's right-aligned column, from the key
 // lessons to the last practice; the name is at column 1, the weakest keys
 // begin at column kHeikoimmat.
-constexpr int kLoput[] = {30, 37, 44, 53, 61, 71, 79, 91, 103};
-constexpr int kHeikoimmat = 105;
+constexpr int kLoput[] = {27, 35, 43, 52, 60, 70, 79, 90, 101};
+constexpr int kHeikoimmat = 103;
 constexpr int kNimenPituus = 27;
 constexpr int kEnsimmäinenRivi = 5;
 

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr double kTulosteenPisteet = 8;
+constexpr double kTulosteenPisteet = 10;
 
 bool onTekstisarake(int s) {
   return s == int(Luokkasarake::Nimi) || s == int(Luokkasarake::Heikoimmat) || s == int(Luokkasarake::Huomautus);
@@ -67,9 +67,17 @@ Luokkaikkuna::Luokkaikkuna(Käyttöliittymä& ui, QWidget* parent) : QDialog(par
   AsetaOhjeteksti(Käänteinen, QStringLiteral("Pienimmät luvut ensin tai nimet lopusta alkuun"));
 
   Taulukko = new QTableWidget(0, LuokkasarakkeitaLkm, this);
-  QStringList otsakkeet;
-  for (int s = 0; s < LuokkasarakkeitaLkm; ++s) otsakkeet << Luokkaotsake(s);
-  Taulukko->setHorizontalHeaderLabels(otsakkeet);
+  // Two-line headings keep the figures' columns narrow; a screen reader
+  // reads each as one line.
+  static const char* const otsakkeet[] = {"Oppilas",           "Näppäin-\nharjoituksia", "Teksti-\nharjoituksia",
+                                          "Nopeus-\ntestejä",  "Paras\nmrk/min",         "Paras\nvirhe-%",
+                                          "Viimeisin\nmrk/min", "Viimeisin\nvirhe-%",     "Harjoitus-\naika",
+                                          "Viimeksi",          "Heikoimmat\nnäppäimet",  "Huomautus"};
+  for (int s = 0; s < LuokkasarakkeitaLkm; ++s) {
+    auto* otsake = new QTableWidgetItem(QString::fromUtf8(otsakkeet[s]));
+    otsake->setData(Qt::AccessibleTextRole, Luokkaotsake(s));
+    Taulukko->setHorizontalHeaderItem(s, otsake);
+  }
   Taulukko->verticalHeader()->hide();
   Taulukko->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Taulukko->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -100,6 +108,8 @@ Luokkaikkuna::Luokkaikkuna(Käyttöliittymä& ui, QWidget* parent) : QDialog(par
   for (QPushButton* b : {Tulosta, Vie, Sulje}) {
     b->setFont(SansFontti(10, true));
     b->setAutoDefault(false);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Vie tulokset…")) + 24);
   }
 
   auto* järjestysRivi = new QHBoxLayout;
@@ -110,6 +120,7 @@ Luokkaikkuna::Luokkaikkuna(Käyttöliittymä& ui, QWidget* parent) : QDialog(par
   järjestysRivi->addWidget(Käänteinen);
   auto* napit = new QHBoxLayout;
   napit->addWidget(Huomautus, 1);
+  napit->addStretch();
   napit->addWidget(Tulosta);
   napit->addWidget(Vie);
   napit->addWidget(Sulje);
