@@ -76,8 +76,6 @@ struct Luokka {
     Näppäintilasto::tiivistä(luvut, nyt);
     KirjoitaTavut(app.polku(QString::fromLatin1(KayttajaTiedosto)), käyttäjät);
     KirjoitaTavut(app.polku(QString::fromLatin1(NappaintilastoTiedosto)), Näppäintilasto::tavut(luvut));
-    // The history as the folder holds it, where its file can be saved.
-    TallennaHistoria(app, false, nyt);
   }
 };
 
