@@ -187,11 +187,9 @@ QList<Luokkarivi> Luokkayhteenveto(const Sovellus& app) {
   return rivit;
 }
 
-QStringList PäivitäLuokka(Sovellus& app) {
-  if (app.käyttäjätiedosto.seurataan)
-    PäivitäKäyttäjät(app);
-  else
-    LueKäyttäjät(app);
+QStringList PäivitäLuokka(Sovellus& app, bool* käyttäjätMuuttuivat) {
+  const bool muuttui = app.käyttäjätiedosto.seurataan ? PäivitäKäyttäjät(app) : (LueKäyttäjät(app), true);
+  if (käyttäjätMuuttuivat) *käyttäjätMuuttuivat = muuttui;
   QStringList viestit;
   for (const QString& v : {LueNäppäintilasto(app), LueHistoria(app)})
     if (!v.isEmpty()) viestit << v;

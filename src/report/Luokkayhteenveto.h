@@ -61,7 +61,8 @@ QList<Luokkarivi> Luokkayhteenveto(const Sovellus& app);
 // Reads the user file (or takes in another program's save of it), the
 // per-key figures and the history into app. Returns what could not be read,
 // in Finnish, one message a file; empty when everything was read.
-QStringList PäivitäLuokka(Sovellus& app);
+// käyttäjätMuuttuivat: another program's save of the users was taken in.
+QStringList PäivitäLuokka(Sovellus& app, bool* käyttäjätMuuttuivat = nullptr);
 
 // The columns, in the order of the window, the printout and luokka.csv.
 enum class Luokkasarake {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,6 +18,8 @@
 #include "Valeet.h"
 #include "help/Ohjeaiheet.h"
 #include "help/ui/OhjeForm.h"
+#include "frame/ui/Komennot.h"
+#include "frame/ui/Nappaimisto.h"
 #include "report/ui/Luokkaikkuna.h"
 #include "store/Tallennus.h"
 
@@ -167,12 +170,19 @@ TEST(LuokkaIkkuna, PrintsEveryLearnerOnLandscapePagesWithBreaks) {
   EXPECT_EQ(kaikki.count("Yli 11 käyttäjää"), 59);
 }
 
-TEST(LuokkaIkkuna, ASaveByAnotherProgramShowsInTheTable) {
+TEST(LuokkaIkkuna, ASaveByAnotherProgramShowsInTheTableAndTheMainWindowsList) {
   Luokka t;
-  Luokkaikkuna w(*t.ui);
+  Näppäimistö pää(*t.ui, Komennot{});
+  pää.Käynnistä();
+  ASSERT_EQ(pää.Käyttäjälista->count(), 3);
+  Luokkaikkuna w(*t.ui, &pää);
   w.show();
   ASSERT_EQ(w.Taulukko->rowCount(), 3);
   ASSERT_EQ(KirjoitaTavut(t.polku("Kayttaja.Dat"), lue(t.polku("Kayttaja.Dat")) + "Nimi=Uusi\r\n"), "");
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.Taulukko->rowCount() == 4; }, 2 * Luokkaikkuna::TarkistusvaliMs));
   EXPECT_EQ(t.sarake(w, Luokkasarake::Nimi), (QStringList{"Aino", "Eero", "Uusi", "Öljy"}));
+  // The overview took the save in, so the main window finds nothing new on
+  // its own: its list follows through the overview.
+  ASSERT_EQ(pää.Käyttäjälista->count(), 4);
+  EXPECT_EQ(pää.Käyttäjälista->item(3)->text(), "Uusi");
 }

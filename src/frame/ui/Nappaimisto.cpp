@@ -56,6 +56,9 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
   keskus->setFixedSize(px(8655), px(5850));
 
   luoKuvakkeet();
+  ui_.KäyttäjätMuuttuivat = [ikkuna = QPointer<Näppäimistö>(this)] {
+    if (ikkuna) ikkuna->näytäKäyttäjät();
+  };
 
   Label1 = new QLabel(QStringLiteral("Käyttäjä:"), keskus);
   sijoita(Label1, 720, 3480, 1935, 255);

@@ -208,9 +208,11 @@ void Luokkaikkuna::päivitä() {
   Sovellus& app = ui_.app;
   leima_ = tiedostojenLeima();
   app.vuorovaikutus.TiimalasiPäälle();
-  const QStringList viestit = PäivitäLuokka(app);
+  bool käyttäjätMuuttuivat = false;
+  const QStringList viestit = PäivitäLuokka(app, &käyttäjätMuuttuivat);
   rivit_ = Luokkayhteenveto(app);
   app.vuorovaikutus.TiimalasiPois();
+  if (käyttäjätMuuttuivat && ui_.KäyttäjätMuuttuivat) ui_.KäyttäjätMuuttuivat();
   Huomautus->setText(viestit.join(u'\n'));
   Huomautus->setVisible(!viestit.isEmpty());
   näytä();
