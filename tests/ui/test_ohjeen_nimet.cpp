@@ -40,6 +40,7 @@
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
+#include "report/ui/Luokkaikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/Tekstikirjasto.h"
@@ -224,6 +225,7 @@ Ikkunatekstit ohjelmanTekstit() {
   }
   ota(new Tulostusruutu(ui));
   ota(new Näppäintilastoikkuna(ui));
+  ota(new Luokkaikkuna(ui));
   ota(new About(ui));
   ota(new Pelivalinnat(ui));
   ota(new TopTen);

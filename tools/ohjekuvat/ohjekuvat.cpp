@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
         app.historia.lisää(app.Käyttäjät.value(u), m);
       }
     Luokkaikkuna w(ui, &pää);
-    w.resize(w.width(), 300);
+    w.resize(1180, 280);
     w.show();
     tallenna(QStringLiteral("luokka"), &w);
   }
