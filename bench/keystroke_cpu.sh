@@ -94,7 +94,7 @@ run_drill() {
   # to the drill. Its stop button stands at the top right.
   local WIDTH HEIGHT X Y SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Näppäinharjoitukset$' | tail -1)")"
-  xdotool mousemove --window "$WINDOW" $((WIDTH - 62)) 24 click 1
+  xdotool mousemove --window "$WINDOW" $((WIDTH - 207)) 24 click 1
   sleep 0.5
   kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
   local merkit=$(( count - $(printf '%s' "$teksti" | tr -cd '\n' | wc -c) ))

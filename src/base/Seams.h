@@ -1,6 +1,7 @@
 #pragma once
 // Everything a test must control comes in through these interfaces; the real
 // implementations live in the platform layer, fakes in the tests.
+#include <QDateTime>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -20,6 +21,8 @@ public:
   virtual double vuorokaudenSekunnit() = 0;
   // Seconds on a clock that never jumps, for measuring spans.
   virtual double monotoninen() = 0;
+  // The date and local time, for what is dated (the history's entries).
+  virtual QDateTime nyt() { return QDateTime::currentDateTime(); }
   // A short pause inside a busy wait, so that waiting does not spin a core.
   virtual void nuku() {}
 };

@@ -141,3 +141,19 @@ void TallennaPistetulos(Sovellus& app, qint16 PeliNro, double Tulos, bool Pienem
   }
   if (NäytäPistetulos) NäytäPistetulos(Tulostietue);
 }
+
+QString Pelinimi(int PeliNro) {
+  static const char* const nimet[] = {"Rivitekstipeli",    "Kirjainammunta", "Kirjainlaatikko",
+                                      "Numeroiden ohjaus", "Reaktionopeus",  "Sadepisarat"};
+  return PeliNro >= 1 && PeliNro <= 6 ? QString::fromLatin1(nimet[PeliNro - 1]) : QString();
+}
+
+void KirjaaPelinHistoriaan(Sovellus& app, int PeliNro, double Tulos) {
+  if (app.KäyttäjäNro < 0 || app.KäyttäjäNro >= app.Käyttäjät.size() || Pelinimi(PeliNro).isEmpty()) return;
+  Historiamerkintä m;
+  m.aika = app.kello.nyt();
+  m.laji = Harjoituslaji::Peli;
+  m.harjoitus = Pelinimi(PeliNro);
+  m.pisteet = qint64(std::llround(Tulos));
+  app.historia.lisää(app.Käyttäjät[app.KäyttäjäNro], m);
+}

@@ -29,6 +29,15 @@ QString SijanPisteet(const QByteArray& tietue, int k);
 // Shows a record in the table window; returns when the window is closed.
 using PistetulosNäyttö = std::function<void(const QByteArray& Tulostietue)>;
 
+// The game's name as its history entries give it: "Rivitekstipeli",
+// "Kirjainammunta", "Kirjainlaatikko", "Numeroiden ohjaus", "Reaktionopeus",
+// "Sadepisarat"; empty for a number that is no game.
+QString Pelinimi(int PeliNro);
+
+// Every game that ends with a score goes into the current learner's history,
+// whether or not it reaches the table; the score rounded to a whole number.
+void KirjaaPelinHistoriaan(Sovellus& app, int PeliNro, double Tulos);
+
 // Offers Tulos to game PeliNro's table and shows the table. Does nothing while
 // another offer runs. A file that cannot be read or written is reported with
 // Varoita; the table is still shown when it could be read.

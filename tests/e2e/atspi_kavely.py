@@ -5,6 +5,7 @@
 # what must be read there. Prints what it read, as a screen reader would say
 # it, and exits 1 on the first window that falls short.
 import subprocess
+import re
 import sys
 import time
 
@@ -136,6 +137,17 @@ def odota(ehto, aika=5.0):
     return False
 
 
+def tabilla(w, ehto, kertaa):
+    """Tab until the focused object of w meets ehto; that object, or None."""
+    for _ in range(kertaa):
+        f = kohdistettu(w)
+        if f is not None and ehto(f):
+            return f
+        näppäin("Tab")
+    f = kohdistettu(w)
+    return f if f is not None and ehto(f) else None
+
+
 def tarkista(ehto, viesti):
     if not ehto:
         VIRHEET.append(viesti)
@@ -219,6 +231,14 @@ def drilli():
     for o in laskurit:
         print("  " + sanoisi(o))
     tarkista(any("Virheitä: 1" in (teksti(o) or "") for o in laskurit), "the error counter is not read as text")
+    # The live figures follow the keys within a moment, read as text.
+    luvut = lambda: {o.name: teksti(o) or "" for o in lapset(w) if o.name in ("Nopeus", "Tarkkuus")}
+    # In the locale's own decimal separator, as every figure of the program.
+    tarkkuus = re.compile(r"Tarkkuus: 50[,.]0 %$")
+    odota(lambda: "mrk/min" in luvut().get("Nopeus", "") and tarkkuus.match(luvut().get("Tarkkuus", "")))
+    print("  elävät luvut: %s" % luvut())
+    tarkista("mrk/min" in luvut().get("Nopeus", ""), "the live speed is not read: %r" % luvut())
+    tarkista(tarkkuus.match(luvut().get("Tarkkuus", "")), "the live accuracy is not read: %r" % luvut())
     # One focused object: the input box, not its viewport beside it.
     kohdistetut = [sanoisi(o)[:40] for o in lapset(w) if pyatspi.STATE_FOCUSED in tilat(o)]
     tarkista(len(kohdistetut) == 1, "focused in the drill: %s" % kohdistetut)
@@ -237,13 +257,7 @@ def tilasto():
     näppäin("Down")
     näppäin("Return")
     w = ikkuna("Tulostusruutu")
-    sivu = None
-    for _ in range(6):
-        f = kohdistettu(w)
-        if f is not None and f.getRole() == pyatspi.ROLE_DOCUMENT_FRAME:
-            sivu = f
-            break
-        näppäin("Tab")
+    sivu = tabilla(w, lambda f: f.getRole() == pyatspi.ROLE_DOCUMENT_FRAME, 6)
     tarkista(sivu is not None, "Tab does not reach the statistics page")
     if sivu is not None:
         t = teksti(sivu) or ""
@@ -306,19 +320,10 @@ def rivipeli():
     # whose icons Tab reaches too; the row game starts with Enter and
     # Alt+L ends it.
     w = ikkuna(PÄÄ)
-    for _ in range(12):
-        f = kohdistettu(w)
-        if f is not None and f.name == "Peliharjoitukset":
-            break
-        näppäin("Tab")
+    tabilla(w, lambda f: f.name == "Peliharjoitukset", 12)
     näppäin("space")
     valinnat = ikkuna("Pelivalinnat")
-    for _ in range(8):
-        f = kohdistettu(valinnat)
-        if f is not None and f.name == "Rivitekstipeli":
-            break
-        näppäin("Tab")
-    f = kohdistettu(valinnat)
+    f = tabilla(valinnat, lambda f: f.name == "Rivitekstipeli", 8)
     print("  valinta: " + sanoisi(f))
     tarkista(f is not None and f.name == "Rivitekstipeli", "Tab does not reach the row game's icon")
     näppäin("Return")

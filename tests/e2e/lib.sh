@@ -84,6 +84,15 @@ e2e_message() {
   xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# e2e_click_lopeta WINDOW: a drill's stop button, which takes no keyboard
+# focus, clicked. It stands at the top, left of the live speed column, whose
+# width follows the interface font alone (not the page's font size).
+e2e_click_lopeta() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --window "$1" $((WIDTH - 207)) 24 click 1
+}
+
 # e2e_lesson_lines FILE: a lesson's non-empty lines in UTF-8, trimmed.
 e2e_lesson_lines() {
   iconv -f CP1252 -t UTF-8 "$1" | tr -d '\r' | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$'

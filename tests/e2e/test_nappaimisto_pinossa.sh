@@ -4,14 +4,6 @@
 # brings it back together.
 source "$(dirname "$0")/lib.sh"
 
-# click_lopeta WINDOW: the drill's stop button stands at the top right; it
-# takes no keyboard focus, so it is clicked.
-click_lopeta() {
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --window "$1" $((WIDTH - 62)) 24 click 1
-}
-
 # keyboard_window: the keyboard of the drill, once the window manager shows it.
 keyboard_window() {
   local id=""
@@ -63,7 +55,7 @@ expect_uncovered "after restoring the drill"
 
 # The drill still takes the keys: the first line typed, then stopped.
 e2e_type "fff"
-click_lopeta "$drill"
+e2e_click_lopeta "$drill"
 e2e_window "Näppäimistöharjoitukset" >/dev/null
 e2e_eventually not_viewable "$kb" || e2e_fail "the keyboard stayed on screen after the drill closed"
 e2e_key Escape

@@ -11,14 +11,6 @@ open_lesson_list() {
   e2e_key Return
 }
 
-# click_lopeta WINDOW: the drill's stop button stands at the top right; it
-# takes no keyboard focus, so it is clicked.
-click_lopeta() {
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --window "$1" $((WIDTH - 62)) 24 click 1
-}
-
 e2e_start "$1" "$2"
 printf 'Nimi=Testi\r\n' > "$E2E_DIR/Kayttaja.Dat"
 rm -f "$E2E_DIR/Paramet.Dat"  # the defaults: keyboard shown, a blank ends a line
@@ -45,7 +37,7 @@ for i in 1 2 3; do
   e2e_key Return
 done
 sleep 0.3
-click_lopeta "$drill"
+e2e_click_lopeta "$drill"
 
 # The list comes back; Esc closes it; the main window's menu quits.
 e2e_window "Näppäimistöharjoitukset" >/dev/null

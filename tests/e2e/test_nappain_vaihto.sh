@@ -8,14 +8,6 @@ lesson_lines() {
   iconv -f CP1252 -t UTF-8 "$1" | tr -d '\r' | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$'
 }
 
-# click_lopeta WINDOW: the drill's stop button stands at the top right; it
-# takes no keyboard focus, so it is clicked.
-click_lopeta() {
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --window "$1" $((WIDTH - 62)) 24 click 1
-}
-
 e2e_start "$1" "$2"
 valmiit='Harjoitus 1= 33, 0, 1000, 5,-1\r\nHarjoitus 2= 31, 0, 900, 2,-1\r\nHarjoitus 3= 30, 0, 950, 0,-1\r\n'
 printf "Nimi=Testi\r\n$valmiit" > "$E2E_DIR/Kayttaja.Dat"
@@ -31,7 +23,7 @@ for i in 0 1 2; do
   e2e_key Return
 done
 sleep 0.3
-click_lopeta "$drill"
+e2e_click_lopeta "$drill"
 e2e_window "Näppäimistöharjoitukset" >/dev/null
 e2e_key Escape
 e2e_quit_from_menu

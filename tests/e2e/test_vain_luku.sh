@@ -28,8 +28,7 @@ for i in 0 1; do
 done
 e2e_type "${rivit[2]:0:3}"
 sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$drill")"
-xdotool mousemove --window "$drill" $((WIDTH - 62)) 24 click 1  # Lopeta
+e2e_click_lopeta "$drill"
 # The per-key figures need a file of their own, which this folder does not
 # take: told once, and the results are saved all the same.
 e2e_window "Sormeri" >/dev/null

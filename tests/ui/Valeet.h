@@ -99,8 +99,10 @@ private:
 struct ValeKello : Kello {
   double kello = 36000;  // 10:00
   double mono = 1000;
+  QDateTime päiväys{QDate(2026, 3, 14), QTime(10, 0)};
   double vuorokaudenSekunnit() override { return kello; }
   double monotoninen() override { return mono; }
+  QDateTime nyt() override { return päiväys; }
   void nuku() override { siirrä(0.01); }
   void siirrä(double s) {
     mono += s;

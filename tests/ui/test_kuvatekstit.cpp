@@ -67,10 +67,15 @@ void jokaisenTilateksti(QWidget* w) {
 
 // A counter stays on one line at its widest, so that it neither wraps nor
 // jumps as the count grows.
-void laskuritYhdelläRivillä(const Harjoitusikkuna& d) {
-  for (const QLabel* l : {d.KirjoitettulkmTeksti, d.VirhelkmTeksti})
+// The live figures likewise at their widest. The window still fits the
+// smallest screen.
+void laskuritYhdelläRivillä(Harjoitusikkuna& d) {
+  d.Nopeusnäyttö->setText(QStringLiteral("Nopeus: 9999 mrk/min"));
+  d.Tarkkuusnäyttö->setText(QStringLiteral("Tarkkuus: 100,0 %"));
+  for (const QLabel* l : {d.KirjoitettulkmTeksti, d.VirhelkmTeksti, d.Nopeusnäyttö, d.Tarkkuusnäyttö})
     EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
         << l->text().toStdString();
+  EXPECT_LE(d.frameGeometry().width(), 1366) << d.windowTitle().toStdString();
 }
 
 // Nothing of a status text within a few pixels of the window's left and

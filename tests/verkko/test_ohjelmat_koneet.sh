@@ -67,14 +67,6 @@ ikkuna() {
   echo "$id"
 }
 
-# click_lopeta WINDOW: the drill's stop button at the top right takes no
-# keyboard focus, so it is clicked.
-click_lopeta() {
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --window "$1" $((WIDTH - 62)) 24 click 1
-}
-
 # kaynnista N WHERE OPTIONS...: the program on machine N, or beside the
 # others in the local folder.
 kaynnista() {
@@ -127,7 +119,7 @@ harjoittele() {
     e2e_key Return
   done
   sleep 0.3
-  click_lopeta "$harjoitus"
+  e2e_click_lopeta "$harjoitus"
   ikkuna "$1" "Näppäimistöharjoitukset" >/dev/null
   e2e_key Escape
 }

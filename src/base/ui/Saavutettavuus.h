@@ -26,6 +26,8 @@ public:
 // value in per cent; each change is told to a screen reader.
 void AsetaMäärä(QWidget* w, int prosentti);
 // A label that shows a changing figure reads as text under the name nimi.
+// Mark it before its first text: setting a text while a screen reader
+// listens makes the label's interface, which then stays the plain one.
 void MerkitseLuvuksi(QLabel* l, const QString& nimi);
 
 // Once, after the application object exists; the tests install it too.

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "base/ui/LuettavanSaavutettavuus.h"
+
 namespace {
 
 struct Kuvattu {
@@ -64,24 +66,27 @@ void unohdaKuollessa(QWidget* w) {
   });
 }
 
-class KuvatunSaavutettavuus : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
-                              public QAccessibleValueInterface {
+class KuvatunSaavutettavuus : public LuettavanSaavutettavuus, public QAccessibleValueInterface {
 public:
-  explicit KuvatunSaavutettavuus(QWidget* w) : QAccessibleWidget(w) {}
+  explicit KuvatunSaavutettavuus(QWidget* w) : LuettavanSaavutettavuus(w) {}
 
   const Saavutettavakuvaus* kuvaus() const {
     auto it = kuvatut().constFind(object());
     return it == kuvatut().cend() ? nullptr : &it->kuvaus;
   }
-  QString kaikki() const {
+  QString kaikki() const override {
     const Saavutettavakuvaus* k = kuvaus();
     return k && k->teksti ? k->teksti() : QString();
+  }
+  // The caret where the description puts it, else after the text.
+  int kohta() const override {
+    const Saavutettavakuvaus* k = kuvaus();
+    return k && k->kohta ? k->kohta() : int(kaikki().size());
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     const Saavutettavakuvaus* k = kuvaus();
-    if (t == QAccessible::TextInterface && k && k->teksti) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::TextInterface) return k && k->teksti ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     if (t == QAccessible::ValueInterface && k && k->arvo) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
@@ -94,6 +99,7 @@ public:
     if (const Saavutettavakuvaus* k = kuvaus(); k && k->vainLuku) s.readOnly = true;
     return s;
   }
+  using LuettavanSaavutettavuus::text;
   QString text(QAccessible::Text t) const override {
     const Saavutettavakuvaus* k = kuvaus();
     if (!k) return QAccessibleWidget::text(t);
@@ -114,27 +120,6 @@ public:
       k->paina();
     else
       QAccessibleWidget::doAction(nimi);
-  }
-
-  // Text: the whole text, the caret where the description puts it.
-  void selection(int, int* a, int* l) const override { *a = *l = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override {
-    const Saavutettavakuvaus* k = kuvaus();
-    return k && k->kohta ? k->kohta() : int(kaikki().size());
-  }
-  void setCursorPosition(int) override {}
-  QString text(int alku, int loppu) const override { return kaikki().mid(alku, loppu - alku); }
-  int characterCount() const override { return int(kaikki().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* a, int* l) const override {
-    *a = *l = 0;
-    return {};
   }
 
   // Value: the counter's figure.

@@ -92,6 +92,7 @@ void TopTen::NäytäPistetulos(const QByteArray& Pistetulos) {
 
 void TallennaPistetulos(Käyttöliittymä& ui, qint16 PeliNro, double Tulos, bool PienempiParempi,
                         QWidget* parent) {
+  KirjaaPelinHistoriaan(ui.app, PeliNro, Tulos);
   TallennaPistetulos(ui.app, PeliNro, Tulos, PienempiParempi, [parent](const QByteArray& tietue) {
     TopTen taulu(parent);
     taulu.NäytäPistetulos(tietue);

@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 
 #include "base/ui/Alusta.h"
 #include "base/ui/Saavutettavuus.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "base/ui/Sivuruutu.h"
+#include "store/Sovellus.h"
 #include "base/ui/Syottoruutu.h"
 
 Harjoitusikkuna::Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
@@ -26,12 +28,26 @@ Harjoitusikkuna::Harjoitusikkuna(Käyttöliittymä& ui, const QString& otsikko,
   VirhelkmTeksti = new QLabel(this);
   // A count wider than its label ("Kirjoitettu: 12345/12345") wraps after
   // the colon instead of being cut.
-  for (QLabel* l : {KirjoitettulkmTeksti, VirhelkmTeksti}) {
+  Nopeusnäyttö = new QLabel(this);
+  Tarkkuusnäyttö = new QLabel(this);
+  for (QLabel* l : {KirjoitettulkmTeksti, VirhelkmTeksti, Nopeusnäyttö, Tarkkuusnäyttö}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   MerkitseLuvuksi(KirjoitettulkmTeksti, QStringLiteral("Kirjoitettu"));
   MerkitseLuvuksi(VirhelkmTeksti, QStringLiteral("Virheitä"));
+  MerkitseLuvuksi(Nopeusnäyttö, QStringLiteral("Nopeus"));
+  MerkitseLuvuksi(Tarkkuusnäyttö, QStringLiteral("Tarkkuus"));
+  // The text only now: a label given text before it is marked would keep the
+  // plain label's interface, which a screen reader reads no text from.
+  Nopeusnäyttö->setText(NopeusTeksti(0, 0));
+  Tarkkuusnäyttö->setText(TarkkuusTeksti(0, 0));
+  // A few times a second at most: a key never waits for the figures, and a
+  // pause costs nothing.
+  nopeudenPäivitys_ = new QTimer(this);
+  nopeudenPäivitys_->setSingleShot(true);
+  nopeudenPäivitys_->setInterval(250);
+  connect(nopeudenPäivitys_, &QTimer::timeout, this, [this] { päivitäNopeus(); });
   Lopeta = new QPushButton(QStringLiteral("Lopeta"), this);
   Lopeta->setAutoDefault(false);
   Lopeta->setFocusPolicy(Qt::NoFocus);  // keys always go to the input box
@@ -79,7 +95,43 @@ void Harjoitusikkuna::asettele(double sarakkeet, double korkeusRiveinä) {
   const double laskuri2 = mahtuu(VirhelkmTeksti, mitat_.laskuri2Leveys, "Virheitä: 00000");
   sijoita(KirjoitettulkmTeksti, vasen, mitat_.laskuri1Ylä, laskuri1, laskurinKorkeus);
   sijoita(VirhelkmTeksti, vasen, mitat_.laskuri2Ylä, laskuri2, laskurinKorkeus);
-  setFixedSize(px(vasen + std::max(laskuri1, laskuri2) + 200), px(syöttöYlä + korkeus + 200));
+  // The live figures in a column of their own to the right of the counters,
+  // at their heights: nothing that was there moves, and the speed test's
+  // time bar under the counters stays clear.
+  const double oikea = vasen + std::max(laskuri1, laskuri2) + 100;
+  const double nopeus = mahtuu(Nopeusnäyttö, 0, "Nopeus: 0000 mrk/min");
+  const double tarkkuus = mahtuu(Tarkkuusnäyttö, 0, "Tarkkuus: 100,0 %");
+  sijoita(Nopeusnäyttö, oikea, mitat_.laskuri1Ylä, nopeus, laskurinKorkeus);
+  sijoita(Tarkkuusnäyttö, oikea, mitat_.laskuri2Ylä, tarkkuus, laskurinKorkeus);
+  setFixedSize(px(oikea + std::max(nopeus, tarkkuus) + 200), px(syöttöYlä + korkeus + 200));
+}
+
+void Harjoitusikkuna::lyöntiMitattu() {
+  mittari_.lyönti(app_.kello.monotoninen());
+  if (!nopeudenPäivitys_->isActive()) nopeudenPäivitys_->start();
+}
+
+void Harjoitusikkuna::kirjaaHistoriaan(Harjoituslaji laji, const QString& harjoitus, bool kesken) {
+  const Luvut l = elävätLuvut();
+  if (l.merkit <= 0 || app_.KäyttäjäNro < 0 || app_.KäyttäjäNro >= app_.Käyttäjät.size()) return;
+  Historiamerkintä m;
+  m.aika = app_.kello.nyt();
+  m.laji = laji;
+  m.harjoitus = harjoitus;
+  m.merkit = l.merkit;
+  m.virheet = l.virheet;
+  m.kestoMs = mittari_.aikaMs();
+  m.kesken = kesken;
+  app_.historia.lisää(app_.Käyttäjät[app_.KäyttäjäNro], m);
+}
+
+void Harjoitusikkuna::päivitäNopeus() {
+  nopeudenPäivitys_->stop();
+  const Luvut l = elävätLuvut();
+  const QString nopeus = NopeusTeksti(l.merkit, mittari_.aikaMs());
+  const QString tarkkuus = TarkkuusTeksti(l.merkit, l.virheet);
+  if (Nopeusnäyttö->text() != nopeus) Nopeusnäyttö->setText(nopeus);
+  if (Tarkkuusnäyttö->text() != tarkkuus) Tarkkuusnäyttö->setText(tarkkuus);
 }
 
 QString Harjoitusikkuna::merkinNimi(const QString& merkki) {

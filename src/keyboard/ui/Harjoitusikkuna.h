@@ -1,15 +1,19 @@
 #pragma once
 // What the drill windows share: the page of expected lines, the input box
-// under it, the stop button and the two counters to the right, laid out from
-// the fixed-pitch font at the font-size setting.
+// under it, the stop button and the two counters to the right with the live
+// speed and accuracy beside them, laid out from the fixed-pitch font at the
+// font-size setting.
 #include <QDialog>
 
 #include "keyboard/Nappainsaannot.h"
+#include "keyboard/Nopeusmittari.h"
+#include "store/Historia.h"
 
 struct Käyttöliittymä;
 struct Sovellus;
 class QLabel;
 class QPushButton;
+class QTimer;
 class Sivuruutu;
 class Syottoruutu;
 struct Näppäily;
@@ -29,6 +33,9 @@ public:
   Syottoruutu* Syöttöruutu;
   QLabel* KirjoitettulkmTeksti;
   QLabel* VirhelkmTeksti;
+  // "Nopeus: 182 mrk/min" and "Tarkkuus: 97,5 %", beside the counters.
+  QLabel* Nopeusnäyttö;
+  QLabel* Tarkkuusnäyttö;
   QPushButton* Lopeta;
 
   // Width and height of "X" in the measuring font, in twips.
@@ -61,7 +68,26 @@ public:
   // A character as it is read out: "välilyönti", "rivinvaihto" for none.
   static QString merkinNimi(const QString& merkki);
 
+  // Milliseconds typed in this window so far, pauses left out.
+  qint64 kirjoitusaikaMs() const { return mittari_.aikaMs(); }
+  // The live figures as they stand now; the drill's keys update them a few
+  // times a second at most.
+  void päivitäNopeus();
+
 protected:
+  // A keystroke that typed or judged a character: its time counts toward
+  // the speed, and the live figures follow shortly.
+  void lyöntiMitattu();
+  // The characters and errors of this window's typing so far, as its own
+  // counters and its history entry count them.
+  struct Luvut {
+    qint64 merkit = 0, virheet = 0;
+  };
+  virtual Luvut elävätLuvut() const { return {}; }
+  // This window's typing as one entry of the current learner's history,
+  // dated now; nothing when nothing was typed.
+  void kirjaaHistoriaan(Harjoituslaji laji, const QString& harjoitus, bool kesken);
+
   Käyttöliittymä& ui_;
   Sovellus& app_;
   // Runs once whichever way the window closes: the stop button, the close box
@@ -73,6 +99,8 @@ protected:
 
 private:
   void sulje();
+  Nopeusmittari mittari_;
+  QTimer* nopeudenPäivitys_;
   Drillimitat mitat_;
   QString syötönKuvaus_;
   double cw_ = 120, lh_ = 240;

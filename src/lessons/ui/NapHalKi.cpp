@@ -72,7 +72,7 @@ void NapHalKi::Avaa(Käyttöliittymä& ui, QWidget* parent, const QString& esiva
   ikkuna.setFocus();
   if (ikkuna.exec() != QDialog::Accepted) return;
   ui.app.HarjoitusNro = 0;
-  NapHarj::AloitaNäppäilyharjoitus(ui, parent);
+  NapHarj::AloitaNäppäilyharjoitus(ui, parent, ikkuna.valitut());
   QCoreApplication::processEvents();
 }
 

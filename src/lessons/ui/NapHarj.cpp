@@ -66,8 +66,9 @@ NapHarj::NapHarj(Käyttöliittymä& ui, QWidget* parent)
 
 NapHarj::~NapHarj() = default;
 
-void NapHarj::AloitaNäppäilyharjoitus(Käyttöliittymä& ui, QWidget* parent) {
+void NapHarj::AloitaNäppäilyharjoitus(Käyttöliittymä& ui, QWidget* parent, const QString& kirjaimet) {
   NapHarj ikkuna(ui, parent ? parent : QApplication::activeWindow());
+  ikkuna.asetaKirjaimet(kirjaimet);
   if (ikkuna.valmistele()) ikkuna.exec();
 }
 
@@ -112,6 +113,8 @@ bool NapHarj::valmistele() {
     done(QDialog::Accepted);
     return false;
   }
+  alkuMerkit_ = harjoitus_->MerkkiLkm;
+  alkuVirheet_ = harjoitus_->VirheLkm;
   if (jatketaan) {
     AsetaTekstirivi();
     AsetaSyöttöruutu();
@@ -187,6 +190,8 @@ void NapHarj::Syöttöruutu_KeyDown(const Näppäily& n) {
   const int sarake = harjoitus_->osoittimenKohta().sarake;
   const Askeltulos t = harjoitus_->näppäin({n.vk, n.shift, n.ctrl, n.alt, n.merkki});
   if (t.laji == Askeltulos::Merkki) kirjaaLyönti(odotettu, n.merkki, !t.virhe, sarake == 0);
+  // The line's end is typing too: its time counts toward the speed.
+  if (t.laji != Askeltulos::Hylätty && t.laji != Askeltulos::EiMerkkiä) lyöntiMitattu();
   if (t.laji == Askeltulos::Merkki)
     edellinen_ = t.virhe ? QStringLiteral("Väärin: kirjoitettu %1, pitäisi olla %2")
                                .arg(merkinNimi(n.merkki), merkinNimi(odotettu))
@@ -215,6 +220,7 @@ void NapHarj::Syöttöruutu_KeyDown(const Näppäily& n) {
       return;
     case Askeltulos::Valmis:
       KirjoitettuTekstiLkmAseta();
+      päivitäNopeus();
       app_.vuorovaikutus.Ilmoita(QStringLiteral("Harjoitus suoritettu loppuun"));
       done(QDialog::Accepted);
       return;
@@ -238,6 +244,11 @@ void NapHarj::kirjaaLyönti(const QString& odotettu, const QString& kirjoitettu,
   app_.näppäintilasto.kirjaa(app_.Käyttäjät[app_.KäyttäjäNro], l);
 }
 
+Harjoitusikkuna::Luvut NapHarj::elävätLuvut() const {
+  if (!harjoitus_) return {};
+  return {harjoitus_->MerkkiLkm - alkuMerkit_, harjoitus_->VirheLkm - alkuVirheet_};
+}
+
 QWidget* NapHarj::näppäimistö() const { return ui_.NäppäimistöForm.data(); }
 
 void NapHarj::Timer1_Timer() {
@@ -256,6 +267,9 @@ void NapHarj::suljettaessa() {
   if (harjoitus_) {
     Harjoitustulos* t = tulos();
     harjoitus_->suljettaessa(t, app_.HarjoitusNro);
+    const bool kirjaimet = app_.HarjoitusNro == 0;
+    kirjaaHistoriaan(kirjaimet ? Harjoituslaji::Kirjainharjoitus : Harjoituslaji::Näppäinharjoitus,
+                     kirjaimet ? kirjaimet_ : QString::number(app_.HarjoitusNro), !harjoitus_->valmis());
     if (t && !(*t == alkutulos_)) ui_.TallennaEdistyminen();
     ui_.TallennaNäppäintilastoDrillinJälkeen();
   }

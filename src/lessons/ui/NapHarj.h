@@ -18,13 +18,16 @@ public:
   ~NapHarj() override;
 
   // Prepares the drill from the exercise buffer and shows it modally; returns
-  // when the drill window has closed.
-  static void AloitaNäppäilyharjoitus(Käyttöliittymä& ui, QWidget* parent = nullptr);
+  // when the drill window has closed. kirjaimet: the letters a drill of
+  // chosen letters was built from, for its history entry.
+  static void AloitaNäppäilyharjoitus(Käyttöliittymä& ui, QWidget* parent = nullptr, const QString& kirjaimet = {});
 
   // Every step before the modal loop: layout, the long-line messages, the
   // resume question, the window shown modal with the keyboard under it.
   // False when nothing is left to type (the drill has then closed).
   bool valmistele();
+  // The letters a drill of chosen letters was built from, for its history.
+  void asetaKirjaimet(const QString& kirjaimet) { kirjaimet_ = kirjaimet; }
 
   void AsetaTekstirivi();
   void AsetaSyöttöruutu();
@@ -42,6 +45,7 @@ public:
 
 protected:
   void suljettaessa() override;
+  Luvut elävätLuvut() const override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
 
@@ -56,7 +60,10 @@ private:
 
   std::unique_ptr<Näppäinharjoitus> harjoitus_;
   Harjoitustulos alkutulos_;  // the record as the drill found it
+  // The counts when this window's typing began (after a resumed record).
+  qint32 alkuMerkit_ = 0, alkuVirheet_ = 0;
   QString edellinen_;         // how the last key went, for a screen reader
   double edellinenLyönti_ = -1;  // when the last keystroke came, monotonic seconds
   bool suljettu_ = false;
+  QString kirjaimet_;
 };

@@ -84,6 +84,8 @@ void Nopeustesti::Timer1_Timer() {
 
 void Nopeustesti::NopeustestiLoppu() {
   Timer1->stop();
+  päivitäNopeus();
+  loppui_ = true;
   const Nopeustestaus::Loppu l = testi_->lopeta();
   tallennettu_ = l.tallennettu;
   if (l.varoitus)
@@ -95,6 +97,9 @@ void Nopeustesti::NopeustestiLoppu() {
 
 void Nopeustesti::suljettaessa() {
   Timer1->stop();
+  kirjaaHistoriaan(Harjoituslaji::Nopeustesti,
+                   app_.edistyminen.NopeustestiNimet.at(std::clamp<int>(app_.NopeustestiNro, 0, Edistyminen::Rekisterinkoko)),
+                   !loppui_);
   if (tallennettu_) ui_.TallennaEdistyminen();
   ui_.TallennaNäppäintilastoDrillinJälkeen();
 }

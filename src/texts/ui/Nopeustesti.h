@@ -35,5 +35,6 @@ protected:
 
 private:
   Nopeustestaus* testi_;
+  bool loppui_ = false;  // the ten minutes ran out
   bool tallennettu_ = false;
 };

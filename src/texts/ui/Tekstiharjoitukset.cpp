@@ -55,6 +55,7 @@ void Tekstiharjoitukset::valmistele() {
   } else {
     harjoitus_->jatka(false);
   }
+  merkitseAlku();
 }
 
 void Tekstiharjoitukset::KirjoitettuTekstiLkmAseta() {
@@ -64,11 +65,14 @@ void Tekstiharjoitukset::KirjoitettuTekstiLkmAseta() {
 }
 
 void Tekstiharjoitukset::loppu() {
+  loppui_ = true;
   app_.vuorovaikutus.Ilmoita(QStringLiteral("Loppu"));
   close();
 }
 
 void Tekstiharjoitukset::suljettaessa() {
+  kirjaaHistoriaan(Harjoituslaji::Tekstiharjoitus, app_.edistyminen.TekstiNimet.at(std::clamp<int>(app_.TekstiNro, 0, Edistyminen::Rekisterinkoko)),
+                   !loppui_);
   if (harjoitus_->sulje()) ui_.TallennaEdistyminen();
   ui_.TallennaNäppäintilastoDrillinJälkeen();
   // The keyboard window is built afresh, with the settings of the moment,

@@ -24,4 +24,5 @@ protected:
 
 private:
   Tekstiharjoitus* harjoitus_;
+  bool loppui_ = false;  // typed to the end
 };

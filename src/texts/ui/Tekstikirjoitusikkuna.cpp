@@ -38,6 +38,15 @@ void Tekstikirjoitusikkuna::kirjaaRivi(const QString& odotettu, const QString& k
   KirjaaSana(app_.näppäintilasto, app_.Käyttäjät[app_.KäyttäjäNro], odotettu, kirjoitettu);
 }
 
+void Tekstikirjoitusikkuna::merkitseAlku() {
+  alkuMerkit_ = kirjoitus_->MerkkiLkm;
+  alkuVirheet_ = kirjoitus_->VirheLkm;
+}
+
+Harjoitusikkuna::Luvut Tekstikirjoitusikkuna::elävätLuvut() const {
+  return {kirjoitus_->MerkkiLkm - alkuMerkit_, kirjoitus_->VirheLkm - alkuVirheet_};
+}
+
 void Tekstikirjoitusikkuna::näppäinAlas(const Näppäily& n) {
   const QString odotettuRivi = kirjoitus_->rivi(kirjoitus_->K());
   const QString kirjoitettuRivi = kirjoitus_->kirjoitettu();
@@ -49,16 +58,19 @@ void Tekstikirjoitusikkuna::näppäinAlas(const Näppäily& n) {
       if (a.piippaa) app_.vuorovaikutus.Piippaa();
       return;
     case Tekstiaskel::Merkki:
+      lyöntiMitattu();
       Syöttöruutu->lisää(a.merkki);
       KirjoitettuTekstiLkmAseta();
       kerroKohta();
       return;
     case Tekstiaskel::Askelpalautin:
+      lyöntiMitattu();
       Syöttöruutu->poistaViimeinen();
       KirjoitettuTekstiLkmAseta();
       kerroKohta();
       return;
     case Tekstiaskel::Rivinvaihto:
+      lyöntiMitattu();
       kirjaaRivi(odotettuRivi, kirjoitettuRivi);
       rivinVaihto(a);
       if (!a.loppu) kerroKohta();
@@ -83,6 +95,7 @@ void Tekstikirjoitusikkuna::rivinVaihto(const Tekstiaskel& a) {
   for (const QLineF& v : a.viivat)
     Tekstiruutu->lisääViiva(QLineF(alku + v.p1() / TwipsPerPikseli, alku + v.p2() / TwipsPerPikseli));
   if (a.loppu) {
+    päivitäNopeus();
     loppu();
     return;
   }

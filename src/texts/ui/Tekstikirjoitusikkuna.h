@@ -31,6 +31,11 @@ protected:
   QString edellinen_;
   // An ended line into the per-key figures of the current learner.
   void kirjaaRivi(const QString& odotettu, const QString& kirjoitettu);
+  // The counts from where this window's typing began (a resumed drill
+  // starts from its record); set once the drill is ready.
+  void merkitseAlku();
+  Luvut elävätLuvut() const override;
+  qint32 alkuMerkit_ = 0, alkuVirheet_ = 0;
 
   std::unique_ptr<Tekstikirjoitus> kirjoitus_;
 };
