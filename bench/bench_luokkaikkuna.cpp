@@ -76,6 +76,9 @@ struct Luokka {
     Näppäintilasto::tiivistä(luvut, nyt);
     KirjoitaTavut(app.polku(QString::fromLatin1(KayttajaTiedosto)), käyttäjät);
     KirjoitaTavut(app.polku(QString::fromLatin1(NappaintilastoTiedosto)), Näppäintilasto::tavut(luvut));
+    // The history as the folder holds it: saved into its file, which the
+    // window then reads.
+    TallennaHistoria(app, false, nyt);
   }
 };
 

@@ -7,24 +7,12 @@
 // session's figures over the class's file; the score of the weakest keys.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
-#include "Hiljainen.h"
+#include "Penkkikansio.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"
 #include "store/Yhteiskaytto.h"
 
 namespace {
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 const QDateTime kNyt(QDate(2025, 12, 31), QTime(20, 0));
 const QString kMerkit = QStringLiteral("abcdefghijklmnopqrstuvwxyzåäö ,.-;:!?\"'()0123456789ABCDEFGHIJKLM");
@@ -51,12 +39,7 @@ Oppilaat vuosi(int oppilaita) {
   return o;
 }
 
-struct Kansio {
-  QTemporaryDir tmp;
-  Hiljainen v;
-  Pysähtynyt kello;
-  Nolla satunnainen;
-  Sovellus app{QDir(tmp.path()), v, kello, satunnainen};
+struct Kansio : Penkkikansio {
   explicit Kansio(int oppilaita) {
     QStringList nimet;
     for (int u = 0; u < oppilaita; ++u) nimet << oppilas(u);

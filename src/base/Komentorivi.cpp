@@ -22,6 +22,10 @@ const char kOhje[] =
     "                       työkansion tiedostosta Nappaintilasto.csv\n"
     "                       puolipistein eroteltuna (CSV, UTF-8) ja lopeta.\n"
     "                       Ikkunoita ei avata, eikä näyttöä tarvita.\n"
+    "  --historia NIMI      Tulosta käyttäjän NIMI harjoitushistoria\n"
+    "                       työkansion tiedostosta Historia.csv vanhimmasta\n"
+    "                       alkaen puolipistein eroteltuna (CSV, UTF-8) ja\n"
+    "                       lopeta. Ikkunoita ei avata, eikä näyttöä tarvita.\n"
     "  --vie KANSIO         Kirjoita kaikkien käyttäjien tulokset kansioon KANSIO\n"
     "                       tiedostoiksi luokka.csv, historia.csv ja nappaimet.csv\n"
     "                       (puolipisteet, desimaalipilkku, UTF-8) ja lopeta.\n"
@@ -32,7 +36,8 @@ const char kOhje[] =
     "\n"
     "Työkansiossa ovat harjoitukset, tekstit, asetukset (Paramet.Dat), käyttäjät\n"
     "tuloksineen (Kayttaja.Dat), pelien parhaat tulokset (PeliTulo.Dat) ja\n"
-    "käyttäjien näppäinkohtaiset luvut (Nappaintilasto.csv).\n"
+    "käyttäjien näppäinkohtaiset luvut (Nappaintilasto.csv) ja harjoitushistoria\n"
+    "(Historia.csv).\n"
     "Työkansio valitaan tässä järjestyksessä:\n"
     "  1. --kansio KANSIO\n"
     "  2. ympäristömuuttuja SORMERI_HOME\n"
@@ -65,7 +70,9 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
       QStringList{QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("versio")});
   const QCommandLineOption näppäintilasto(QStringLiteral("nappaintilasto"), {}, QStringLiteral("NIMI"));
   jäsennin.addOption(kansio);
+  const QCommandLineOption historia(QStringLiteral("historia"), {}, QStringLiteral("NIMI"));
   jäsennin.addOption(näppäintilasto);
+  jäsennin.addOption(historia);
   const QCommandLineOption vie(QStringLiteral("vie"), {}, QStringLiteral("KANSIO"));
   jäsennin.addOption(vie);
   jäsennin.addOption(ohje);
@@ -90,11 +97,12 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
     } else {
       // The one option whose value is missing; the parser's own text is in
       // English.
-      const bool nimi = argumentit.last() == QStringLiteral("--nappaintilasto");
-      const bool vienti = argumentit.last() == QStringLiteral("--vie");
-      k.teksti = virhe(nimi     ? QStringLiteral("valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi")
-                       : vienti ? QStringLiteral("valitsimen --vie jälkeen puuttuu kansio")
-                                : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
+      const QString viimeinen = argumentit.last();
+      k.teksti = virhe(viimeinen == QStringLiteral("--nappaintilasto") || viimeinen == QStringLiteral("--historia")
+                           ? QStringLiteral("valitsimen %1 jälkeen puuttuu käyttäjän nimi").arg(viimeinen)
+                       : viimeinen == QStringLiteral("--vie")
+                           ? QStringLiteral("valitsimen --vie jälkeen puuttuu kansio")
+                           : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
     }
     return k;
   }
@@ -121,10 +129,18 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
       return k;
     }
   }
-  if (jäsennin.isSet(näppäintilasto)) {
-    k.oppilas = jäsennin.value(näppäintilasto);
-    k.toiminto = k.oppilas.isEmpty() ? Toiminto::Virhe : Toiminto::Näppäintilasto;
-    if (k.oppilas.isEmpty()) k.teksti = virhe(QStringLiteral("valitsimen --nappaintilasto käyttäjän nimi on tyhjä"));
+  if (jäsennin.isSet(näppäintilasto) && jäsennin.isSet(historia)) {
+    k.toiminto = Toiminto::Virhe;
+    k.teksti = virhe(QStringLiteral("valitsimia --nappaintilasto ja --historia ei voi käyttää yhdessä"));
+    return k;
+  }
+  for (const auto& [valitsin, toiminto] : {std::pair{&näppäintilasto, Toiminto::Näppäintilasto},
+                                            std::pair{&historia, Toiminto::Historia}}) {
+    if (!jäsennin.isSet(*valitsin)) continue;
+    k.oppilas = jäsennin.value(*valitsin);
+    k.toiminto = k.oppilas.isEmpty() ? Toiminto::Virhe : toiminto;
+    if (k.oppilas.isEmpty())
+      k.teksti = virhe(QStringLiteral("valitsimen --%1 käyttäjän nimi on tyhjä").arg(valitsin->names().first()));
   }
   if (k.toiminto == Toiminto::Käynnistä && jäsennin.isSet(vie)) {
     k.vientikansio = jäsennin.value(vie);

@@ -5,13 +5,14 @@
 #include <QStringList>
 
 struct Komentorivi {
-  // Näppäintilasto: print a learner's per-key figures as CSV and end.
-  // Vie: write the class's results into a folder and end.
-  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto, Vie };
+  // Näppäintilasto, Historia: print a learner's per-key figures or history
+  // of exercises as CSV and end. Vie: write the class's results into a
+  // folder and end.
+  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto, Historia, Vie };
   Toiminto toiminto = Toiminto::Käynnistä;
   // The folder given with --kansio; empty when none was given.
   QString kansio;
-  // The learner named with --nappaintilasto.
+  // The learner named with --nappaintilasto or --historia.
   QString oppilas;
   // The folder named with --vie.
   QString vientikansio;

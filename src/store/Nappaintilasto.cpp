@@ -1,6 +1,7 @@
 #include "store/Nappaintilasto.h"
 
-#include <QStringDecoder>
+#include "store/Taulukko.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -29,10 +30,9 @@ void lisääIstuntoihin(Istunnot& kohde, const Istunnot& lähde) {
   for (const auto& [istunto, taulu] : lähde) lisääTauluun(kohde[istunto], taulu);
 }
 
-// --- The text of a field. A field holding the separator, a quote or a
-// blank at either end is quoted, its quotes doubled, as spreadsheets do.
-// A character that no editor shows (a control character, a line separator)
-// is written by its code, "U+0009".
+// --- The text of a field (quoted as Taulukko.h says). A character that no
+// editor shows (a control character, a line separator) is written by its
+// code, "U+0009".
 
 bool näkymätön(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c > 0x10FFFF ||
@@ -42,18 +42,6 @@ bool näkymätön(char32_t c) {
 QString merkkiTekstinä(char32_t c) {
   if (näkymätön(c)) return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
   return QString::fromUcs4(&c, 1);
-}
-
-void lisääKenttä(QByteArray& ulos, const QString& kenttä) {
-  const bool lainataan = kenttä.contains(u';') || kenttä.contains(u'"') || kenttä.startsWith(u' ') ||
-                         kenttä.endsWith(u' ');
-  if (!lainataan) {
-    ulos += kenttä.toUtf8();
-    return;
-  }
-  ulos += '"';
-  ulos += QString(kenttä).replace(QStringLiteral("\""), QStringLiteral("\"\"")).toUtf8();
-  ulos += '"';
 }
 
 void lisääLuku(QByteArray& ulos, qint64 x) {
@@ -72,55 +60,6 @@ QString sekaannuksetTekstinä(const Merkkiluvut& m) {
 }
 
 // --- Reading a line.
-
-// The fields of a line; false when a quote is not closed or stray text
-// follows a closing quote.
-bool kentät(QStringView rivi, QList<QStringView>& ulos, QList<QString>& lainatut) {
-  ulos.clear();
-  lainatut.clear();
-  qsizetype i = 0;
-  const qsizetype n = rivi.size();
-  for (;;) {
-    if (i < n && rivi[i] == u'"') {
-      QString arvo;
-      ++i;
-      for (;;) {
-        if (i >= n) return false;
-        if (rivi[i] == u'"') {
-          if (i + 1 < n && rivi[i + 1] == u'"') {
-            arvo += u'"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        arvo += rivi[i++];
-      }
-      // The view is of the string's own buffer, which stays where it is
-      // when the list grows.
-      lainatut.append(arvo);
-      ulos.append(QStringView(lainatut.last()));
-      if (i < n && rivi[i] != u';') return false;
-    } else {
-      qsizetype loppu = rivi.indexOf(u';', i);
-      if (loppu < 0) loppu = n;
-      ulos.append(rivi.mid(i, loppu - i));
-      i = loppu;
-    }
-    if (i >= n) return true;
-    ++i;  // the separator
-  }
-}
-
-bool luku(QStringView s, qint64& arvo) {
-  if (s.isEmpty()) return false;
-  for (const QChar c : s)
-    if (c < u'0' || c > u'9') return false;
-  bool ok = false;
-  arvo = s.toLongLong(&ok);
-  return ok;
-}
 
 bool merkki(QStringView s, char32_t& c) {
   if (s.size() > 2 && s.startsWith(u"U+")) {
@@ -160,7 +99,7 @@ bool sekaannukset(QStringView s, Merkkiluvut& m) {
     qsizetype loppu = s.indexOf(u' ', kaksoispiste + 1);
     if (loppu < 0) loppu = s.size();
     qint64 määrä = 0;
-    if (!luku(s.mid(kaksoispiste + 1, loppu - kaksoispiste - 1), määrä) || määrä == 0) return false;
+    if (!Lukukenttä(s.mid(kaksoispiste + 1, loppu - kaksoispiste - 1), määrä) || määrä == 0) return false;
     for (const Sekaannus& e : m.sekaannukset)
       if (e.merkki == c) return false;
     m.sekaannukset.append({c, määrä});
@@ -249,12 +188,12 @@ QByteArray NäppäintilastoCsv(const Merkkitaulu& taulu) {
   QByteArray t = "merkki;yritykset;virheet;virheprosentti;keskiaika_ms;useimmin_sen_sijaan\n";
   for (const auto& [merkki, m] : taulu) {
     if (m.yritykset <= 0) continue;
-    lisääKenttä(t, merkkiTekstinä(merkki));
+    LisääKenttä(t, merkkiTekstinä(merkki));
     t += ';' + QByteArray::number(m.yritykset) + ';' + QByteArray::number(m.virheet) + ';' +
          desimaali(m.virheprosentti()) + ';';
     if (const auto aika = m.keskiaikaMs()) t += desimaali(*aika);
     t += ';';
-    if (!m.sekaannukset.isEmpty()) lisääKenttä(t, merkkiTekstinä(m.sekaannukset.first().merkki));
+    if (!m.sekaannukset.isEmpty()) LisääKenttä(t, merkkiTekstinä(m.sekaannukset.first().merkki));
     t += '\n';
   }
   return t;
@@ -378,126 +317,99 @@ void Näppäintilasto::tiivistä(Oppilaat& oppilaat, const QDateTime& nyt) {
 const char* Näppäintilasto::otsikko() { return kOtsikko; }
 
 QByteArray Näppäintilasto::tavut(const Oppilaat& oppilaat, const QList<QPair<int, QByteArray>>& vioittuneet) {
-  QByteArray t = "\xEF\xBB\xBF";
+  QByteArray t = Tavujärjestysmerkki;
   t += kOtsikko;
   t += "\r\n";
   for (const auto& [nimi, istunnot] : oppilaat) {
     QByteArray nimiKenttä;
-    lisääKenttä(nimiKenttä, nimi);
+    LisääKenttä(nimiKenttä, nimi);
     for (const auto& [istunto, taulu] : istunnot) {
       const QByteArray alku = nimiKenttä + ';' + (istunto.isEmpty() ? kKooste : istunto).toUtf8() + ';';
       for (const auto& [merkki, m] : taulu) {
         t += alku;
-        lisääKenttä(t, merkkiTekstinä(merkki));
+        LisääKenttä(t, merkkiTekstinä(merkki));
         for (const qint64 x : {m.yritykset, m.virheet, m.ajastetut, m.aikaMs, m.ylimääräiset}) {
           t += ';';
           lisääLuku(t, x);
         }
         t += ';';
-        if (!m.sekaannukset.isEmpty()) lisääKenttä(t, sekaannuksetTekstinä(m));
+        if (!m.sekaannukset.isEmpty()) LisääKenttä(t, sekaannuksetTekstinä(m));
         t += ';';
         lisääLuku(t, m.muutSekaannukset);
         t += "\r\n";
       }
     }
   }
-  for (const auto& [numero, rivi] : vioittuneet) {
-    t += rivi;
-    t += "\r\n";
-  }
+  LisääVioittuneet(t, vioittuneet);
   return t;
 }
 
 Näppäintilasto::Luettu Näppäintilasto::jäsennä(const QByteArray& tavut) {
   Luettu l;
-  if (tavut.isEmpty()) return l;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-  QString teksti = utf8.decode(tavut);
-  if (utf8.hasError()) {
-    l.virhe = QStringLiteral("tiedosto ei ole UTF-8-tekstiä (se on ehkä tallennettu toisella merkistöllä)");
-    return l;
-  }
-  if (teksti.startsWith(QChar(0xFEFF))) teksti.remove(0, 1);
   QList<QStringView> k;
   QList<QString> lainatut;
   QString edellinenIstunto;  // checked once for the rows that follow
   QString edellinenOppilas, taulunIstunto;
   Istunnot* oppilas = nullptr;
   Merkkitaulu* taulu = nullptr;
-  int numero = 0;
-  bool otsikkoNähty = false;
-  qsizetype i = 0;
-  const qsizetype n = teksti.size();
-  while (i < n) {
-    qsizetype loppu = i;
-    while (loppu < n && teksti[loppu] != u'\r' && teksti[loppu] != u'\n') ++loppu;
-    const QStringView rivi = QStringView(teksti).mid(i, loppu - i);
-    i = loppu + (loppu + 1 < n && teksti[loppu] == u'\r' && teksti[loppu + 1] == u'\n' ? 2 : 1);
-    ++numero;
-    if (!otsikkoNähty) {
-      if (rivi != QLatin1StringView(kOtsikko)) {
-        l.virhe = QStringLiteral("tiedoston ensimmäinen rivi ei ole Sormerin näppäintilaston otsikkorivi");
-        return l;
-      }
-      otsikkoNähty = true;
-      continue;
-    }
-    if (rivi.isEmpty()) continue;
-    auto vioittunut = [&] { l.vioittuneet.append({numero, rivi.toUtf8()}); };
-    if (!kentät(rivi, k, lainatut) || k.size() != kSarakkeita || k[0].isEmpty()) {
-      vioittunut();
-      continue;
-    }
-    QString istunto;
-    if (k[1] != kKooste) {
-      // Date and time apart: a local time that a clock change skips is
-      // still a session's name.
-      if (k[1] != edellinenIstunto) {
-        if (k[1].size() != 19 || k[1][10] != u' ' ||
-            !QDate::fromString(k[1].first(10).toString(), QStringLiteral("yyyy-MM-dd")).isValid() ||
-            !QTime::fromString(k[1].last(8).toString(), QStringLiteral("HH:mm:ss")).isValid()) {
+  l.virhe = TaulukonRivit(
+      tavut, kOtsikko, QStringLiteral("tiedoston ensimmäinen rivi ei ole Sormerin näppäintilaston otsikkorivi"),
+      [&](int numero, QStringView rivi) {
+        auto vioittunut = [&] { l.vioittuneet.append({numero, rivi.toUtf8()}); };
+        if (!Kentät(rivi, k, lainatut) || k.size() != kSarakkeita || k[0].isEmpty()) {
           vioittunut();
-          continue;
+          return;
         }
-        edellinenIstunto = k[1].toString();
-      }
-      istunto = edellinenIstunto;
-    }
-    char32_t c = 0;
-    Merkkiluvut m;
-    qint64 luvut[5];
-    bool ok = merkki(k[2], c);
-    for (int j = 0; ok && j < 5; ++j) ok = luku(k[3 + j], luvut[j]);
-    if (ok) {
-      m.yritykset = luvut[0];
-      m.virheet = luvut[1];
-      m.ajastetut = luvut[2];
-      m.aikaMs = luvut[3];
-      m.ylimääräiset = luvut[4];
-      ok = m.virheet <= m.yritykset && m.ajastetut <= m.yritykset && sekaannukset(k[8], m) &&
-           luku(k[9], m.muutSekaannukset);
-    }
-    if (!ok) {
-      vioittunut();
-      continue;
-    }
-    // Rows of one learner and session come together: their tables are
-    // looked up once.
-    if (!oppilas || k[0] != edellinenOppilas) {
-      edellinenOppilas = k[0].toString();
-      oppilas = &l.oppilaat[edellinenOppilas];
-      taulu = nullptr;
-    }
-    if (!taulu || istunto != taulunIstunto) {
-      taulunIstunto = istunto;
-      taulu = &(*oppilas)[istunto];
-    }
-    // The same row twice (two files put together) adds up.
-    if (const auto [paikka, uusi] = taulu->try_emplace(c); uusi)
-      paikka->second = std::move(m);
-    else
-      paikka->second.lisää(m);
-  }
+        QString istunto;
+        if (k[1] != kKooste) {
+          // Date and time apart: a local time that a clock change skips is
+          // still a session's name.
+          if (k[1] != edellinenIstunto) {
+            if (k[1].size() != 19 || k[1][10] != u' ' ||
+                !QDate::fromString(k[1].first(10).toString(), QStringLiteral("yyyy-MM-dd")).isValid() ||
+                !QTime::fromString(k[1].last(8).toString(), QStringLiteral("HH:mm:ss")).isValid()) {
+              vioittunut();
+              return;
+            }
+            edellinenIstunto = k[1].toString();
+          }
+          istunto = edellinenIstunto;
+        }
+        char32_t c = 0;
+        Merkkiluvut m;
+        qint64 luvut[5];
+        bool ok = merkki(k[2], c);
+        for (int j = 0; ok && j < 5; ++j) ok = Lukukenttä(k[3 + j], luvut[j]);
+        if (ok) {
+          m.yritykset = luvut[0];
+          m.virheet = luvut[1];
+          m.ajastetut = luvut[2];
+          m.aikaMs = luvut[3];
+          m.ylimääräiset = luvut[4];
+          ok = m.virheet <= m.yritykset && m.ajastetut <= m.yritykset && sekaannukset(k[8], m) &&
+               Lukukenttä(k[9], m.muutSekaannukset);
+        }
+        if (!ok) {
+          vioittunut();
+          return;
+        }
+        // Rows of one learner and session come together: their tables are
+        // looked up once.
+        if (!oppilas || k[0] != edellinenOppilas) {
+          edellinenOppilas = k[0].toString();
+          oppilas = &l.oppilaat[edellinenOppilas];
+          taulu = nullptr;
+        }
+        if (!taulu || istunto != taulunIstunto) {
+          taulunIstunto = istunto;
+          taulu = &(*oppilas)[istunto];
+        }
+        // The same row twice (two files put together) adds up.
+        if (const auto [paikka, uusi] = taulu->try_emplace(c); uusi)
+          paikka->second = std::move(m);
+        else
+          paikka->second.lisää(m);
+      });
   return l;
 }
 

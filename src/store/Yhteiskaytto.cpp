@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QThread>
 
+#include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"
 #include "store/Verkkolevy.h"
@@ -28,7 +29,7 @@ constexpr int kLinkinIkäMs = 1000;
 // Files of the folder saved only under its lock.
 const QStringList kLukonTiedostot = {QString::fromLatin1(KayttajaTiedosto), QString::fromLatin1(ParametriTiedosto),
                                      QStringLiteral("PeliTulo.Dat"), QString::fromLatin1(KirjanpitoTiedosto),
-                                     QString::fromLatin1(NappaintilastoTiedosto)};
+                                     QString::fromLatin1(NappaintilastoTiedosto), QString::fromLatin1(HistoriaTiedosto)};
 
 bool verkossa(Sovellus& app) {
   if (!app.verkkolevy) app.verkkolevy = OnVerkkolevy(app.kansio);
@@ -245,6 +246,7 @@ void LueKäyttäjät(Sovellus& app) {
 void PoistaKäyttäjä(Sovellus& app, int d) {
   if (d < 0 || d >= app.Käyttäjät.size()) return;
   app.näppäintilasto.poistaOppilas(app.Käyttäjät[d]);
+  app.historia.poistaOppilas(app.Käyttäjät[d]);
   app.poistetutTallentamatta << app.Käyttäjät.takeAt(d);
   app.edistyminen.poistaKäyttäjä(d);
 }

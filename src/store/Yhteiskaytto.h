@@ -19,7 +19,7 @@ void LueAsetukset(Sovellus& app);
 void LueKäyttäjät(Sovellus& app);
 
 // Removes user d (its name gone from the list, its progress from the
-// tables, its per-key figures at the next save of those) and keeps the fact
+// tables, its per-key figures and history at the next save of those) and keeps the fact
 // for the next save, which records it for the other programs on the folder.
 void PoistaKäyttäjä(Sovellus& app, int d);
 

@@ -182,6 +182,11 @@ TEST(Komentorivi, ReadsTheOptions) {
       {{"sormeri", "--kansio", "/luokka", "--vie", "/tulokset"}, T::Vie, "/luokka", "", "", "/tulokset"},
       {{"sormeri", "--kansio", "/luokka", "--vie"}, T::Virhe, "", "sormeri: valitsimen --vie jälkeen puuttuu kansio\n"},
       {{"sormeri", "--vie", ""}, T::Virhe, "", "sormeri: valitsimen --vie kansio on tyhjä\n"},
+      {{"sormeri", "--kansio", "/luokka", "--historia", "Väinö"}, T::Historia, "/luokka", "", "Väinö"},
+      {{"sormeri", "--historia"}, T::Virhe, "", "sormeri: valitsimen --historia jälkeen puuttuu käyttäjän nimi\n"},
+      {{"sormeri", "--historia="}, T::Virhe, "", "sormeri: valitsimen --historia käyttäjän nimi on tyhjä\n"},
+      {{"sormeri", "--historia", "Aino", "--nappaintilasto", "Aino"}, T::Virhe, "",
+       "sormeri: valitsimia --nappaintilasto ja --historia ei voi käyttää yhdessä\n"},
   };
   for (const Tapaus& t : tapaukset) {
     const Komentorivi k = Komentorivi::Jäsennä(t.argumentit);
@@ -200,4 +205,5 @@ TEST(Komentorivi, ReadsTheOptions) {
   }
   EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --nappaintilasto NIMI\n"));
   EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --vie KANSIO "));
+  EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --historia NIMI "));
 }

@@ -20,6 +20,9 @@ QString LopetaIstunto(Käyttöliittymä& ui) {
   if (const QString s = ui.KirjoitaNäppäintilasto(); !s.isEmpty())
     syy += (syy.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromLatin1(NappaintilastoTiedosto) +
            QStringLiteral(": ") + s;
+  if (const QString s = ui.KirjoitaHistoria(); !s.isEmpty())
+    syy += (syy.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromLatin1(HistoriaTiedosto) +
+           QStringLiteral(": ") + s;
   ui.Lopeta();
   return syy;
 }

@@ -383,7 +383,9 @@ void Näppäimistö::closeEvent(QCloseEvent* e) {
   if (!syy.isEmpty())
     ui_.app.vuorovaikutus.Varoita(QStringLiteral("Käyttäjätietoja ei voitu tallentaa tiedostoon ") +
                                   QString::fromLatin1(KayttajaTiedosto) + QStringLiteral(":\n") + syy);
-  // A learner removed since the last drill takes their figures along.
+  // A learner removed since the last drill takes their figures and history
+  // along.
   ui_.KerroNäppäintilastonVirhe(ui_.KirjoitaNäppäintilasto());
+  ui_.KerroHistorianVirhe(ui_.KirjoitaHistoria());
   ui_.Lopeta();
 }

@@ -17,6 +17,7 @@
 #include "store/Sovellus.h"
 #include "base/Todelliset.h"
 #include "report/Luokkayhteenveto.h"
+#include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"
 #include "store/Tyokansio.h"
@@ -95,20 +96,28 @@ int main(int argc, char* argv[]) {
   QStringList argumentit;
   for (int i = 0; i < argc; ++i) argumentit << QString::fromLocal8Bit(argv[i]);
   const Komentorivi komentorivi = Komentorivi::Jäsennä(argumentit);
-  if (komentorivi.toiminto == Komentorivi::Toiminto::Näppäintilasto) {
+  if (komentorivi.toiminto == Komentorivi::Toiminto::Näppäintilasto ||
+      komentorivi.toiminto == Komentorivi::Toiminto::Historia) {
     // The folder the program would work in, neither made nor seeded.
     const QString kansio = Työkansio::Valitse({komentorivi.kansio, qEnvironmentVariable("SORMERI_HOME"),
                                                QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME"),
                                                QDir::homePath()})
                                .polku;
-    const Näppäintilastovienti v = VieNäppäintilasto(kansio, komentorivi.oppilas);
+    const bool historia = komentorivi.toiminto == Komentorivi::Toiminto::Historia;
+    const Näppäintilastovienti v = [&] {
+      if (!historia) return VieNäppäintilasto(kansio, komentorivi.oppilas);
+      const Historiavienti h = VieHistoria(kansio, komentorivi.oppilas);
+      return Näppäintilastovienti{h.tila, h.tuloste, h.virhe};
+    }();
     if (v.tila != 0) {
       std::fputs((QStringLiteral("sormeri: ") + v.virhe + u'\n').toUtf8().constData(), stderr);
       return v.tila;
     }
     if (std::fwrite(v.tuloste.constData(), 1, size_t(v.tuloste.size()), stdout) != size_t(v.tuloste.size()) ||
         std::fflush(stdout) != 0) {
-      std::fputs((QStringLiteral("sormeri: Näppäintilastoa ei voitu tulostaa: ") + Kirjoitusvirhe(errno) + u'\n')
+      std::fputs((QStringLiteral("sormeri: %1 ei voitu tulostaa: ")
+                      .arg(historia ? QStringLiteral("Historiaa") : QStringLiteral("Näppäintilastoa")) +
+                  Kirjoitusvirhe(errno) + u'\n')
                      .toUtf8()
                      .constData(),
                  stderr);

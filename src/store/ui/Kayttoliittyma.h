@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Sovellus.h"
 #include "store/Yhteiskaytto.h"
@@ -68,6 +69,23 @@ struct Käyttöliittymä {
                               QStringLiteral("\nHarjoitusten tulokset tallentuvat silti."));
   }
   bool näppäintilastonVirheKerrottu = false;
+
+  // The same for the history of exercises (Historia.csv): saved after each
+  // exercise that added to it, a failure told once a run, the entries kept
+  // for the next save.
+  QString KirjoitaHistoria() { return TallennaHistoria(app, !istuntoPäättyy).virhe; }
+  void TallennaHistoriaHarjoituksenJälkeen() {
+    if (lopetetaan || istuntoPäättyy) return;
+    KerroHistorianVirhe(KirjoitaHistoria());
+  }
+  void KerroHistorianVirhe(const QString& syy) {
+    if (syy.isEmpty() || historianVirheKerrottu) return;
+    historianVirheKerrottu = true;
+    app.vuorovaikutus.Varoita(QStringLiteral("Harjoitushistoriaa ei voitu tallentaa tiedostoon ") +
+                              QString::fromLatin1(HistoriaTiedosto) + QStringLiteral(":\n") + syy +
+                              QStringLiteral("\nHarjoitusten tulokset tallentuvat silti."));
+  }
+  bool historianVirheKerrottu = false;
 
   // Another window took in a save of the user file by another program: the
   // main window shows the list anew (it would find nothing new itself).

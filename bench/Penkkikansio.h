@@ -1,0 +1,27 @@
+#pragma once
+// A fresh working folder with a program on it, for the benchmarks that read
+// and save the folder's files: the clock stands, the draws are zero and
+// every message goes nowhere.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "Hiljainen.h"
+#include "store/Sovellus.h"
+
+struct Pysähtynyt : Kello {
+  double vuorokaudenSekunnit() override { return 36000; }
+  double monotoninen() override { return 1000; }
+};
+
+struct Nolla : Satunnainen {
+  double seuraava() override { return 0; }
+  void siemenKellosta() override {}
+};
+
+struct Penkkikansio {
+  QTemporaryDir tmp;
+  Hiljainen v;
+  Pysähtynyt kello;
+  Nolla satunnainen;
+  Sovellus app{QDir(tmp.path()), v, kello, satunnainen};
+};
