@@ -243,6 +243,7 @@ TEST(Luokkayhteenveto, TheCommandLinesExportAndItsFailures) {
     QString lähde, kohde;
     QByteArray tilasto;  // the whole Nappaintilasto.csv; empty: none
     QString virhe;       // a part of the message; empty: success
+    QByteArray historia = {};  // the whole Historia.csv; empty: none
   } tapaukset[] = {
       {"success", l, k, "", ""},
       {"no source folder", l + "/ei", k, "", "Kansiota " + l + "/ei ei ole."},
@@ -251,10 +252,13 @@ TEST(Luokkayhteenveto, TheCommandLinesExportAndItsFailures) {
       {"the target is a file", l, QDir(l).filePath("Kayttaja.Dat"), "", "ei ole kansio"},
       {"a damaged statistics file", l, k, kTilastoOtsikko + "Aino;eilen;s;5;1\r\n", "vioittunutta riviä"},
       {"a statistics file that is not ours", l, k, "merkki;yritykset\r\n", "otsikkorivi"},
+      {"a history file that is not ours", l, k, "", "Historia.csv", "aika;merkit\r\n"},
   };
   for (const Tapaus& t : tapaukset) {
     QFile::remove(QDir(l).filePath("Nappaintilasto.csv"));
     if (!t.tilasto.isEmpty()) kirjoitaTavut(QDir(l).filePath("Nappaintilasto.csv"), t.tilasto);
+    QFile::remove(QDir(l).filePath("Historia.csv"));
+    if (!t.historia.isEmpty()) kirjoitaTavut(QDir(l).filePath("Historia.csv"), t.historia);
     const Luokkavienti v = VieLuokka(t.lähde, t.kohde);
     EXPECT_EQ(v.tila, t.virhe.isEmpty() ? 0 : 1) << t.mitä;
     EXPECT_TRUE(v.virhe.contains(t.virhe)) << t.mitä << ": " << v.virhe.toStdString();
