@@ -26,6 +26,11 @@ const char kOhje[] =
     "                       työkansion tiedostosta Historia.csv vanhimmasta\n"
     "                       alkaen puolipistein eroteltuna (CSV, UTF-8) ja\n"
     "                       lopeta. Ikkunoita ei avata, eikä näyttöä tarvita.\n"
+    "  --vie KANSIO         Kirjoita kaikkien käyttäjien tulokset kansioon KANSIO\n"
+    "                       tiedostoiksi luokka.csv, historia.csv ja nappaimet.csv\n"
+    "                       (puolipisteet, desimaalipilkku, UTF-8) ja lopeta.\n"
+    "                       Samannimiset tiedostot korvataan kysymättä.\n"
+    "                       Näyttöä ei tarvita.\n"
     "  -h, --help           Näytä tämä ohje ja lopeta.\n"
     "  -v, --version        Näytä ohjelman versio ja lopeta.\n"
     "\n"
@@ -68,6 +73,8 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
   const QCommandLineOption historia(QStringLiteral("historia"), {}, QStringLiteral("NIMI"));
   jäsennin.addOption(näppäintilasto);
   jäsennin.addOption(historia);
+  const QCommandLineOption vie(QStringLiteral("vie"), {}, QStringLiteral("KANSIO"));
+  jäsennin.addOption(vie);
   jäsennin.addOption(ohje);
   jäsennin.addOption(versio);
   // The options that QApplication takes for itself; it removes them from the
@@ -93,6 +100,8 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
       const QString viimeinen = argumentit.last();
       k.teksti = virhe(viimeinen == QStringLiteral("--nappaintilasto") || viimeinen == QStringLiteral("--historia")
                            ? QStringLiteral("valitsimen %1 jälkeen puuttuu käyttäjän nimi").arg(viimeinen)
+                       : viimeinen == QStringLiteral("--vie")
+                           ? QStringLiteral("valitsimen --vie jälkeen puuttuu kansio")
                            : QStringLiteral("valitsimen --kansio jälkeen puuttuu kansio"));
     }
     return k;
@@ -132,6 +141,11 @@ Komentorivi Komentorivi::Jäsennä(const QStringList& argumentit) {
     k.toiminto = k.oppilas.isEmpty() ? Toiminto::Virhe : toiminto;
     if (k.oppilas.isEmpty())
       k.teksti = virhe(QStringLiteral("valitsimen --%1 käyttäjän nimi on tyhjä").arg(valitsin->names().first()));
+  }
+  if (k.toiminto == Toiminto::Käynnistä && jäsennin.isSet(vie)) {
+    k.vientikansio = jäsennin.value(vie);
+    k.toiminto = k.vientikansio.isEmpty() ? Toiminto::Virhe : Toiminto::Vie;
+    if (k.vientikansio.isEmpty()) k.teksti = virhe(QStringLiteral("valitsimen --vie kansio on tyhjä"));
   }
   return k;
 }

@@ -6,13 +6,16 @@
 
 struct Komentorivi {
   // Näppäintilasto, Historia: print a learner's per-key figures or history
-  // of exercises as CSV and end.
-  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto, Historia };
+  // of exercises as CSV and end. Vie: write the class's results into a
+  // folder and end.
+  enum class Toiminto { Käynnistä, Ohje, Versio, Virhe, Näppäintilasto, Historia, Vie };
   Toiminto toiminto = Toiminto::Käynnistä;
   // The folder given with --kansio; empty when none was given.
   QString kansio;
   // The learner named with --nappaintilasto or --historia.
   QString oppilas;
+  // The folder named with --vie.
+  QString vientikansio;
   // What to print before ending: the help, the version or the error (Finnish).
   QString teksti;
 

@@ -25,6 +25,7 @@ const QList<Ohjeaihe>& Ohjeaiheet() {
       {Ohjenumero::Ohjeikkuna, "ohjeen-kaytto.html"},
       {Ohjenumero::Näppäintilasto, "nappaintilasto.html"},
       {Ohjenumero::Edistyminen, "edistyminen.html"},
+      {Ohjenumero::Luokkayhteenveto, "luokka.html"},
   };
   return aiheet;
 }

@@ -39,6 +39,7 @@ constexpr int Peli_PutoavatLaatikot = 20;
 constexpr int Ohjeikkuna = 21;
 constexpr int Näppäintilasto = 22;
 constexpr int Edistyminen = 23;
+constexpr int Luokkayhteenveto = 24;
 }  // namespace Ohjenumero
 
 struct Ohjeaihe {

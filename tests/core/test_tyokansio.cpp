@@ -156,6 +156,7 @@ TEST(Komentorivi, ReadsTheOptions) {
     QString kansio;
     QString tekstinAlku;
     QString oppilas = {};
+    QString vientikansio = {};
   } tapaukset[] = {
       {{"sormeri"}, T::Käynnistä, "", ""},
       {{"sormeri", "--kansio", "/luokka"}, T::Käynnistä, "/luokka", ""},
@@ -178,6 +179,9 @@ TEST(Komentorivi, ReadsTheOptions) {
       {{"sormeri", "--nappaintilasto"}, T::Virhe, "",
        "sormeri: valitsimen --nappaintilasto jälkeen puuttuu käyttäjän nimi\n"},
       {{"sormeri", "--nappaintilasto", ""}, T::Virhe, "", "sormeri: valitsimen --nappaintilasto käyttäjän nimi on tyhjä\n"},
+      {{"sormeri", "--kansio", "/luokka", "--vie", "/tulokset"}, T::Vie, "/luokka", "", "", "/tulokset"},
+      {{"sormeri", "--kansio", "/luokka", "--vie"}, T::Virhe, "", "sormeri: valitsimen --vie jälkeen puuttuu kansio\n"},
+      {{"sormeri", "--vie", ""}, T::Virhe, "", "sormeri: valitsimen --vie kansio on tyhjä\n"},
       {{"sormeri", "--kansio", "/luokka", "--historia", "Väinö"}, T::Historia, "/luokka", "", "Väinö"},
       {{"sormeri", "--historia"}, T::Virhe, "", "sormeri: valitsimen --historia jälkeen puuttuu käyttäjän nimi\n"},
       {{"sormeri", "--historia="}, T::Virhe, "", "sormeri: valitsimen --historia käyttäjän nimi on tyhjä\n"},
@@ -190,6 +194,7 @@ TEST(Komentorivi, ReadsTheOptions) {
     EXPECT_EQ(k.toiminto, t.toiminto) << mitä;
     EXPECT_EQ(k.kansio, t.kansio) << mitä;
     EXPECT_EQ(k.oppilas, t.oppilas) << mitä;
+    EXPECT_EQ(k.vientikansio, t.vientikansio) << mitä;
     if (t.tekstinAlku.isEmpty())
       EXPECT_TRUE(k.teksti.isEmpty()) << mitä;
     else
@@ -199,5 +204,6 @@ TEST(Komentorivi, ReadsTheOptions) {
     }
   }
   EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --nappaintilasto NIMI\n"));
+  EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --vie KANSIO "));
   EXPECT_TRUE(Komentorivi::Jäsennä({"sormeri", "--help"}).teksti.contains("  --historia NIMI "));
 }

@@ -22,6 +22,7 @@
 #include "games/ui/TopTen.h"
 #include "lessons/ui/NapHarj.h"
 #include "report/ui/Edistymisikkuna.h"
+#include "report/ui/Luokkaikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 
 namespace {
@@ -71,6 +72,7 @@ TEST(Naytolle, EveryGameWindowStandsWholeOnTheScreen) {
       {"Parhaat tulokset", [&] { return std::make_unique<TopTen>(&valitsin); }},
       {"Näppäintilasto", [&] { return std::make_unique<Näppäintilastoikkuna>(*t.ui, &valitsin); }},
       {"Edistyminen", [&] { return std::make_unique<Edistymisikkuna>(*t.ui, &valitsin); }},
+      {"Luokan yhteenveto", [&] { return std::make_unique<Luokkaikkuna>(*t.ui, &valitsin); }},
   };
   for (const auto& [nimi, luo] : pelit) {
     std::unique_ptr<QWidget> w = luo();

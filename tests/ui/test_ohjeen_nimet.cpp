@@ -42,6 +42,7 @@
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
 #include "report/ui/Edistymisikkuna.h"
+#include "report/ui/Luokkaikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/Tekstikirjasto.h"
@@ -229,6 +230,7 @@ Ikkunatekstit ohjelmanTekstit() {
   ota(new Tulostusruutu(ui));
   ota(new Näppäintilastoikkuna(ui));
   ota(new Edistymisikkuna(ui));
+  ota(new Luokkaikkuna(ui));
   ota(new About(ui));
   ota(new Pelivalinnat(ui));
   ota(new TopTen);

@@ -38,6 +38,7 @@
 #include "lessons/ui/NapHalKi.h"
 #include "lessons/ui/NapHarj.h"
 #include "report/ui/Edistymisikkuna.h"
+#include "report/ui/Luokkaikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/Tekstikirjasto.h"
@@ -257,6 +258,27 @@ int main(int argc, char** argv) {
     w.resize(760, 500);
     w.show();
     tallenna(QStringLiteral("edistyminen"), &w);
+    app.historia = Historia();
+  }
+  {
+    // The class some weeks in: two learners with speed tests behind them,
+    // the third not started yet.
+    const QDateTime alku(QDate(2025, 3, 3), QTime(9, 0));
+    for (int päivä = 0; päivä < 12; ++päivä)
+      for (int u = 0; u < 2; ++u) {
+        Historiamerkintä m;
+        m.aika = alku.addDays(päivä + u).addSecs(600 * u);
+        m.laji = päivä % 4 == 3 ? Harjoituslaji::Nopeustesti : Harjoituslaji::Näppäinharjoitus;
+        m.harjoitus = m.laji == Harjoituslaji::Nopeustesti ? QStringLiteral("Testi.Nop") : QString::number(1 + päivä / 2);
+        m.merkit = m.laji == Harjoituslaji::Nopeustesti ? 1100 + 90 * päivä - 300 * u : 400;
+        m.virheet = 8 + (päivä * 7 + u * 5) % 17;
+        m.kestoMs = m.laji == Harjoituslaji::Nopeustesti ? 600000 : 240000 + 30000 * u;
+        app.historia.lisää(app.Käyttäjät.value(u), m);
+      }
+    Luokkaikkuna w(ui, &pää);
+    w.resize(1180, 280);
+    w.show();
+    tallenna(QStringLiteral("luokka"), &w);
   }
   {
     About w(ui, &pää);

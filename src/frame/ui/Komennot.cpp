@@ -10,6 +10,7 @@
 #include "lessons/ui/NapHaVa.h"
 #include "lessons/ui/NapHalKi.h"
 #include "report/ui/Edistymisikkuna.h"
+#include "report/ui/Luokkaikkuna.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Tulostusruutu.h"
 #include "texts/ui/NopTekstivalinta.h"
@@ -24,6 +25,7 @@ Komennot OhjelmanKomennot(Käyttöliittymä& ui) {
   k.Tilasto = [&ui] { Tulostusruutu::AvaaTilasto(ui); };
   k.Näppäintilasto = [&ui] { Näppäintilastoikkuna::Avaa(ui); };
   k.Edistyminen = [&ui] { Edistymisikkuna::Avaa(ui); };
+  k.LuokanYhteenveto = [&ui] { Luokkaikkuna::Avaa(ui); };
   k.Pelivalinnat = [&ui] { Pelivalinnat::Avaa(ui); };
   for (int i = 0; i < PelienLkm; ++i)
     if (Pelinaloitus avaa = Pelinaloitukset[i]) k.Pelit[i] = [&ui, avaa] { avaa(ui, QApplication::activeWindow()); };

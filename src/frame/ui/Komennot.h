@@ -18,6 +18,7 @@ struct Komennot {
   std::function<void()> Tilasto;
   std::function<void()> Näppäintilasto;
   std::function<void()> Edistyminen;
+  std::function<void()> LuokanYhteenveto;
   std::function<void()> Pelivalinnat;
   std::array<std::function<void()>, 6> Pelit;
   std::function<void()> Ohje;

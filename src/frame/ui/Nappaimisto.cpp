@@ -56,6 +56,9 @@ Näppäimistö::Näppäimistö(Käyttöliittymä& ui, Komennot komennot)
   keskus->setFixedSize(px(8655), px(5850));
 
   luoKuvakkeet();
+  ui_.KäyttäjätMuuttuivat = [ikkuna = QPointer<Näppäimistö>(this)] {
+    if (ikkuna) ikkuna->näytäKäyttäjät();
+  };
 
   Label1 = new QLabel(QStringLiteral("Käyttäjä:"), keskus);
   sijoita(Label1, 720, 3480, 1935, 255);
@@ -150,6 +153,7 @@ void Näppäimistö::luoValikot() {
   Tiedostovalikko[0] = toiminto(tiedosto, QStringLiteral("Määritykset (parametrit)"),
                                 [this] { AvaaParametrit(); });
   Tiedostovalikko[1] = toiminto(tiedosto, QStringLiteral("Tilasto"), komennot_.Tilasto);
+  LuokanYhteenvetoValikko = toiminto(tiedosto, QStringLiteral("Luokan yhteenveto"), komennot_.LuokanYhteenveto);
   Tiedostovalikko[2] = toiminto(tiedosto, QStringLiteral("Lopetus"), [this] { close(); });
 
   QMenu* harjoitukset = menuBar()->addMenu(QStringLiteral("&Harjoitukset"));

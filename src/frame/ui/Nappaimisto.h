@@ -40,6 +40,8 @@ public:
   QLabel* Label2;
   std::map<int, Kuvake*> Käynnistyskuvake;
   QAction* Tiedostovalikko[3];
+  // "Luokan yhteenveto", between the statistics and the end.
+  QAction* LuokanYhteenvetoValikko;
   QAction* Harjoitusvalikko[6];
   QAction* Pelit[6];
   QAction* Nopeustestivalikko[1];

@@ -16,6 +16,7 @@
 #include "base/Komentorivi.h"
 #include "store/Sovellus.h"
 #include "base/Todelliset.h"
+#include "report/Luokkayhteenveto.h"
 #include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"
@@ -123,6 +124,15 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     return 0;
+  }
+  if (komentorivi.toiminto == Komentorivi::Toiminto::Vie) {
+    const QString kansio = Työkansio::Valitse({komentorivi.kansio, qEnvironmentVariable("SORMERI_HOME"),
+                                               QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME"),
+                                               QDir::homePath()})
+                               .polku;
+    const Luokkavienti v = VieLuokka(kansio, komentorivi.vientikansio);
+    if (v.tila != 0) std::fputs((QStringLiteral("sormeri: ") + v.virhe + u'\n').toUtf8().constData(), stderr);
+    return v.tila;
   }
   if (komentorivi.toiminto != Komentorivi::Toiminto::Käynnistä) {
     const bool virhe = komentorivi.toiminto == Komentorivi::Toiminto::Virhe;

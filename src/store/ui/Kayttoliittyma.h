@@ -86,6 +86,10 @@ struct Käyttöliittymä {
   bool näppäintilastonVirheKerrottu = false;
   bool historianVirheKerrottu = false;
 
+  // Another window took in a save of the user file by another program: the
+  // main window shows the list anew (it would find nothing new itself).
+  std::function<void()> KäyttäjätMuuttuivat;
+
   // The print dialog: sets up the printer (or a PDF file) and answers true
   // when the learner confirmed. Empty: the system's print dialog.
   std::function<bool(QPrinter&, QWidget*)> Tulostusdialogi;
