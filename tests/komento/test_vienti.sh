@@ -68,8 +68,12 @@ chmod 555 "$juuri/suljettu"
 if [ "$(id -u)" = 0 ]; then
   chmod 755 "$juuri" "$kansio"
   chmod 644 "$kansio"/*
-  suljettu=$(runuser -u nobody -- env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$ohjelma" \
-    --kansio "$kansio" --vie "$juuri/suljettu" 2>&1 >/dev/null) && virhe "a closed folder took the files"
+  # The program where nobody can run it: the build may lie in a private folder.
+  mkdir "$juuri/ohjelma"
+  cp "$ohjelma" "$juuri/ohjelma/"
+  suljettu=$(runuser -u nobody -- env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    "$juuri/ohjelma/$(basename "$ohjelma")" --kansio "$kansio" --vie "$juuri/suljettu" 2>&1 >/dev/null) &&
+    virhe "a closed folder took the files"
   [[ "$suljettu" == *"ei voi kirjoittaa"* ]] || virhe "closed folder: $suljettu"
 else
   epäonnistuu 1 "ei voi kirjoittaa" --kansio "$kansio" --vie "$juuri/suljettu"
