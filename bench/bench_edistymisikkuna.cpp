@@ -12,22 +12,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "Penkkikansio.h"
 #include "Hiljainen.h"
 #include "report/ui/Edistymisikkuna.h"
 #include "store/HistoriaTiedosto.h"
 #include "store/ui/Kayttoliittyma.h"
 
 namespace {
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 Historiamerkintä merkintä(const QDateTime& aika, Harjoituslaji laji, const QString& harjoitus, qint64 merkit,
                           qint64 kestoMs) {

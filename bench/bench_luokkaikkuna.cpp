@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "Penkkikansio.h"
 #include "Hiljainen.h"
 #include "report/Luokkayhteenveto.h"
 #include "report/ui/Luokkaikkuna.h"
@@ -18,16 +19,6 @@
 #include "store/ui/Kayttoliittyma.h"
 
 namespace {
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 constexpr int kOppilaita = 40;
 const QString kMerkit = QStringLiteral("abcdefghijklmnopqrstuvwxyzåäö ,.-;:!?\"'()0123456789ABCDEFGHIJKLM");

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "Penkkikansio.h"
 #include "Hiljainen.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "store/NappaintilastoTiedosto.h"
@@ -16,16 +17,6 @@
 #include "store/ui/Kayttoliittyma.h"
 
 namespace {
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 const QString kMerkit = QStringLiteral("abcdefghijklmnopqrstuvwxyzåäö ,.-;:!?\"'()0123456789ABCDEFGHIJKLM");
 

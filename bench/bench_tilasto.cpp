@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "Penkkikansio.h"
 #include "Hiljainen.h"
 #include "base/Cp1252.h"
 #include "store/Sovellus.h"
@@ -24,16 +25,6 @@
 #include "report/ui/Tulostusruutu.h"
 
 namespace {
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 struct Kaikki : Piirtopinta {
   QList<Piirto> piirrot;

@@ -8,21 +8,12 @@
 
 #include <QTemporaryDir>
 
+#include "Penkkikansio.h"
 #include "Hiljainen.h"
 #include "store/Yhdistaminen.h"
 #include "store/Yhteiskaytto.h"
 
 namespace {
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 Käyttäjätiedot täysi(int käyttäjiä, const QString& nimi = QString()) {
   Käyttäjätiedot t;
