@@ -1,6 +1,9 @@
 #include "report/ui/Kirjoitinpinta.h"
 
+#include <QBuffer>
 #include <QFontInfo>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <algorithm>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -8,6 +11,7 @@
 
 #include "base/ui/Alusta.h"
 #include "report/Sivutus.h"
+#include "store/Tallennus.h"
 
 namespace {
 constexpr double kTwipsiäTuumalla = 1440;
@@ -82,4 +86,42 @@ void Kirjoitinpinta::valmis() {
     ++sivuja_;
   }
   if (!maalari.end()) onnistui_ = false;
+}
+
+Tulostustulos TulostaRaportti(QPrinter& kirjoitin, const QFont& fontti,
+                              const std::function<void(Kirjoitinpinta&)>& kirjoita) {
+  Tulostustulos tulos;
+  const QPageRanges sivut =
+      kirjoitin.printRange() == QPrinter::PageRange ? kirjoitin.pageRanges() : QPageRanges();
+  const bool viimeinenEnsin = kirjoitin.pageOrder() == QPrinter::LastPageFirst;
+  auto piirrä = [&](QPagedPaintDevice& laite) {
+    Kirjoitinpinta pinta(laite, fontti);
+    pinta.asetaSivuvalinta(sivut, viimeinenEnsin);
+    kirjoita(pinta);
+    return pinta.onnistui();
+  };
+  if (kirjoitin.outputFormat() == QPrinter::PdfFormat) {
+    tulos.pdf = true;
+    QBuffer puskuri;
+    puskuri.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter pdf(&puskuri);
+      pdf.setTitle(kirjoitin.docName());
+      pdf.setCreator(kirjoitin.creator());
+      pdf.setResolution(kirjoitin.resolution());
+      pdf.setPageLayout(kirjoitin.pageLayout());
+      if (!piirrä(pdf)) {
+        tulos.laji = Tulostustulos::EiPiirretty;
+        return tulos;
+      }
+    }
+    tulos.syy = KirjoitaTavut(kirjoitin.outputFileName(), puskuri.data());
+    if (!tulos.syy.isEmpty()) tulos.laji = Tulostustulos::EiTallennettu;
+    return tulos;
+  }
+  if (!piirrä(kirjoitin))
+    tulos.laji = Tulostustulos::EiPiirretty;
+  else if (kirjoitin.printerState() == QPrinter::Error)
+    tulos.laji = Tulostustulos::KirjoitinVirhe;
+  return tulos;
 }

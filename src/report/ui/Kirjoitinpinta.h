@@ -14,6 +14,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 
 class Kirjoitinpinta : public Piirtopinta {
 public:
@@ -49,3 +50,15 @@ private:
   bool onnistui_ = false;
   int sivuja_ = 0;
 };
+
+// Prints through kirjoita onto the printer, or, when the printer is set to
+// PDF, makes the whole file in memory and saves it like every file of ours,
+// so a full disk or a crash never leaves half a PDF behind.
+struct Tulostustulos {
+  enum Laji { Onnistui, EiPiirretty, EiTallennettu, KirjoitinVirhe };
+  Laji laji = Onnistui;
+  QString syy;  // EiTallennettu: why the file could not be saved
+  bool pdf = false;
+};
+Tulostustulos TulostaRaportti(QPrinter& kirjoitin, const QFont& fontti,
+                              const std::function<void(Kirjoitinpinta&)>& kirjoita);

@@ -1,7 +1,6 @@
 #include "report/ui/Luokkaikkuna.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -28,7 +26,6 @@
 #include "report/ui/Kirjoitinpinta.h"
 #include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
-#include "store/Tallennus.h"
 #include "store/ui/Kayttoliittyma.h"
 
 namespace {
@@ -288,44 +285,28 @@ void Luokkaikkuna::Tulosta_Click() {
 }
 
 QString Luokkaikkuna::tulosta(QPrinter& kirjoitin) {
-  const QPageRanges sivut =
-      kirjoitin.printRange() == QPrinter::PageRange ? kirjoitin.pageRanges() : QPageRanges();
-  const bool viimeinenEnsin = kirjoitin.pageOrder() == QPrinter::LastPageFirst;
   const QString kansio = QDir::toNativeSeparators(ui_.app.kansio.absolutePath());
   QFont fontti = font();
   fontti.setPointSizeF(kTulosteenPisteet);
-  auto kirjoita = [&](Kirjoitinpinta& pinta) {
-    pinta.asetaSivuvalinta(sivut, viimeinenEnsin);
+  const Tulostustulos tulos = TulostaRaportti(kirjoitin, fontti, [&](Kirjoitinpinta& pinta) {
     // The grid is measured in the printer's own font.
     Raportti r(pinta);
     r.asetaKirjoitin(&pinta);
     r.Kirjoittimelle = 1;
     LuokkaRaportti(näkyvät_, r, kansio, QDateTime::currentDateTime(), kieli_);
-  };
-  if (kirjoitin.outputFormat() == QPrinter::PdfFormat) {
-    // Made whole in memory, then saved like every file of ours.
-    const QString polku = kirjoitin.outputFileName();
-    QBuffer puskuri;
-    puskuri.open(QIODevice::WriteOnly);
-    {
-      QPdfWriter pdf(&puskuri);
-      pdf.setTitle(kirjoitin.docName());
-      pdf.setCreator(kirjoitin.creator());
-      pdf.setResolution(kirjoitin.resolution());
-      pdf.setPageLayout(kirjoitin.pageLayout());
-      Kirjoitinpinta pinta(pdf, fontti);
-      kirjoita(pinta);
-      if (!pinta.onnistui()) return QStringLiteral("Yhteenvedosta ei voitu tehdä PDF-tiedostoa.");
-    }
-    const QString syy = KirjoitaTavut(polku, puskuri.data());
-    if (!syy.isEmpty()) return QStringLiteral("Yhteenvetoa ei voitu tallentaa tiedostoon %1:\n%2").arg(polku, syy);
-    return {};
+  });
+  switch (tulos.laji) {
+    case Tulostustulos::Onnistui:
+      return {};
+    case Tulostustulos::EiPiirretty:
+      if (tulos.pdf) return QStringLiteral("Yhteenvedosta ei voitu tehdä PDF-tiedostoa.");
+      break;
+    case Tulostustulos::EiTallennettu:
+      return QStringLiteral("Yhteenvetoa ei voitu tallentaa tiedostoon %1:\n%2").arg(kirjoitin.outputFileName(), tulos.syy);
+    case Tulostustulos::KirjoitinVirhe:
+      break;
   }
-  Kirjoitinpinta pinta(kirjoitin, fontti);
-  kirjoita(pinta);
-  if (!pinta.onnistui() || kirjoitin.printerState() == QPrinter::Error)
-    return QStringLiteral("Yhteenvetoa ei voitu tulostaa: kirjoitin %1 ei ole käytettävissä.").arg(kirjoitin.printerName());
-  return {};
+  return QStringLiteral("Yhteenvetoa ei voitu tulostaa: kirjoitin %1 ei ole käytettävissä.").arg(kirjoitin.printerName());
 }
 
 void Luokkaikkuna::Vie_Click() {

@@ -1,10 +1,8 @@
 #include "report/ui/Tulostusruutu.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,7 +14,6 @@
 #include "base/ui/Tyyli.h"
 #include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
-#include "store/Tallennus.h"
 #include "store/ui/Kayttoliittyma.h"
 #include "help/ui/OhjeForm.h"
 #include "report/Reaktionopeustilasto.h"
@@ -190,15 +187,11 @@ void Tulostusruutu::Tulosta_Click() {
 }
 
 QString Tulostusruutu::tulosta(QPrinter& kirjoitin) {
-  const QPageRanges sivut =
-      kirjoitin.printRange() == QPrinter::PageRange ? kirjoitin.pageRanges() : QPageRanges();
-  const bool viimeinenEnsin = kirjoitin.pageOrder() == QPrinter::LastPageFirst;
   // The typing statistics end with a page of the speed tests' chart, when
   // the learner has taken any.
   const Kaavio kaavio = Nopeustestikaavio(ui_.app.historia.merkinnät(ui_.app.Käyttäjät.value(ui_.app.KäyttäjäNro)));
   const Kaaviotoiminnot* kirjasto = ui_.app.RaporttiLaji == 0 && !kaavio.tyhjä() ? Kaaviot() : nullptr;
-  auto kirjoitaPinnalle = [&](Kirjoitinpinta& pinta) {
-    pinta.asetaSivuvalinta(sivut, viimeinenEnsin);
+  const Tulostustulos tulos = TulostaRaportti(kirjoitin, Picture2->font(), [&](Kirjoitinpinta& pinta) {
     if (kirjasto)
       pinta.loppusivu = [&](QPainter& maalari, const QRectF& alue) {
         // As wide as the page, in the proportions of the window's chart.
@@ -209,40 +202,22 @@ QString Tulostusruutu::tulosta(QPrinter& kirjoitin) {
     kirjoita();
     raportti_->Kirjoittimelle = 0;
     raportti_->asetaKirjoitin(nullptr);
-  };
-
-  if (kirjoitin.outputFormat() == QPrinter::PdfFormat) {
-    // The file is made whole in memory and then saved like every data file,
-    // so a full disk or a crash never leaves half a PDF behind.
-    const QString polku = kirjoitin.outputFileName();
-    QBuffer puskuri;
-    puskuri.open(QIODevice::WriteOnly);
-    {
-      QPdfWriter pdf(&puskuri);
-      pdf.setTitle(kirjoitin.docName());
-      pdf.setCreator(kirjoitin.creator());
-      pdf.setResolution(kirjoitin.resolution());
-      pdf.setPageLayout(kirjoitin.pageLayout());
-      Kirjoitinpinta pinta(pdf, Picture2->font());
-      kirjoitaPinnalle(pinta);
-      if (!pinta.onnistui()) return QStringLiteral("Tilastosta ei voitu tehdä PDF-tiedostoa.");
-    }
-    const QString syy = KirjoitaTavut(polku, puskuri.data());
-    if (!syy.isEmpty())
-      return QStringLiteral("Tilastoa ei voitu tallentaa tiedostoon ") + polku +
-             QStringLiteral(":\n") + syy;
-    return {};
-  }
-
-  Kirjoitinpinta pinta(kirjoitin, Picture2->font());
-  kirjoitaPinnalle(pinta);
+  });
   const QString nimi = kirjoitin.printerName();
-  if (!pinta.onnistui())
-    return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
-           QStringLiteral(" ei ole käytettävissä.");
-  if (kirjoitin.printerState() == QPrinter::Error)
-    return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
-           QStringLiteral(" ilmoitti virheestä.");
+  switch (tulos.laji) {
+    case Tulostustulos::Onnistui:
+      return {};
+    case Tulostustulos::EiPiirretty:
+      if (tulos.pdf) return QStringLiteral("Tilastosta ei voitu tehdä PDF-tiedostoa.");
+      return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
+             QStringLiteral(" ei ole käytettävissä.");
+    case Tulostustulos::EiTallennettu:
+      return QStringLiteral("Tilastoa ei voitu tallentaa tiedostoon ") + kirjoitin.outputFileName() +
+             QStringLiteral(":\n") + tulos.syy;
+    case Tulostustulos::KirjoitinVirhe:
+      return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
+             QStringLiteral(" ilmoitti virheestä.");
+  }
   return {};
 }
 
