@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 
 struct Pysähtynyt : Kello {

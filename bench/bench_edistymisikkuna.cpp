@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "Penkkikansio.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "report/ui/Edistymisikkuna.h"
 #include "store/HistoriaTiedosto.h"
 #include "store/ui/Kayttoliittyma.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "Penkkikansio.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "report/Luokkayhteenveto.h"
 #include "report/ui/Luokkaikkuna.h"
 #include "store/HistoriaTiedosto.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "Penkkikansio.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Tallennus.h"

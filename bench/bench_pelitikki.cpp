@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <QTimer>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 #include "base/Todelliset.h"
 #include "games/Kirjainlaatikkopeli.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 #include "base/Todelliset.h"
 #include "store/ui/Kayttoliittyma.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QString>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "keyboard/Nappainsaannot.h"
 #include "base/Seams.h"
 #include "store/Sovellus.h"

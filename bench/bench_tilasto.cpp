@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "Penkkikansio.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "base/Cp1252.h"
 #include "store/Sovellus.h"
 #include "store/ui/Kayttoliittyma.h"

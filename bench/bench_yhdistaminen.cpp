@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "Penkkikansio.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "store/Yhdistaminen.h"
 #include "store/Yhteiskaytto.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Messages and questions that go nowhere: every question is declined.
+// Messages and questions that go nowhere, for the command line and the
+// tests: nobody answers, so every question is declined.
 #include "base/Seams.h"
 
 struct Hiljainen : Vuorovaikutus {

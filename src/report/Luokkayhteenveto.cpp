@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/Hiljainen.h"
 #include "base/Todelliset.h"
 #include "report/Nappaintilastonakyma.h"
 #include "report/Tilasto.h"
@@ -165,18 +166,6 @@ QByteArray otsikkorivi(const QByteArray& csv) {
 
 const QByteArray kBom = "\xEF\xBB\xBF";
 
-// Messages and questions of the command line go nowhere: nobody answers.
-struct Vastaajaton : Vuorovaikutus {
-  void Ilmoita(const QString&) override {}
-  void Varoita(const QString&) override {}
-  bool KysyKylläEi(const QString&, int) override { return false; }
-  bool KysyTeksti(const QString&, QString&, int) override { return true; }
-  bool KysyOkPeruuta(const QString&, const QString&) override { return false; }
-  QString ValitseKansio(const QString&, const QString&) override { return {}; }
-  void Piippaa() override {}
-  void TiimalasiPäälle() override {}
-  void TiimalasiPois() override {}
-};
 
 }  // namespace
 
@@ -343,7 +332,7 @@ Luokkavienti VieLuokka(const QString& lähde, const QString& kohde) {
     v.virhe = syy;
     return v;
   }
-  Vastaajaton vuorovaikutus;
+  Hiljainen vuorovaikutus;
   TodellinenKello kello;
   TodellinenSatunnainen satunnainen;
   auto app = std::make_unique<Sovellus>(QDir(lähde), vuorovaikutus, kello, satunnainen);

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "Apu.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "Pelivaleet.h"
 #include "store/HistoriaTiedosto.h"
 #include "store/Yhteiskaytto.h"

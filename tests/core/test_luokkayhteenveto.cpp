@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Apu.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "Pelivaleet.h"
 #include "report/Luokkayhteenveto.h"
 #include "store/Sovellus.h"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "Apu.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "Pelivaleet.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/Yhteiskaytto.h"

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "base/Seams.h"
 #include "store/Sovellus.h"
 #include "texts/Nopeustestaus.h"

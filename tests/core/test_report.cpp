@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "Apu.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "Tallennuspinta.h"
 #include "base/Cp1252.h"
 #include "store/Sovellus.h"

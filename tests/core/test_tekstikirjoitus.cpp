@@ -4,7 +4,7 @@
 #include <QDir>
 #include <memory>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 #include "texts/Nopeustestaus.h"
 #include "texts/Tekstiharjoitus.h"

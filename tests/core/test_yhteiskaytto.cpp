@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "Apu.h"
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "Pelivaleet.h"
 #include "store/Lukitus.h"
 #include "store/Yhteiskaytto.h"

@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "Pysahtynyt.h"
 #include "store/Yhteiskaytto.h"
 

@@ -15,7 +15,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "Pysahtynyt.h"
 #include "store/Sovellus.h"
 #include "games/Pistetulos.h"

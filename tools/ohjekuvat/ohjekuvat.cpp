@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "Hiljainen.h"
+#include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 #include "help/ui/About.h"
 #include "base/ui/Alusta.h"
