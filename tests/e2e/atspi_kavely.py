@@ -26,20 +26,21 @@ def kirjoita(teksti):
     time.sleep(0.35)
 
 
+def kohdistukset(w):
+    """The objects of w that say they have the keyboard. A list, table or tab
+    bar and its current item say so together."""
+    return [o for o in lapset(w) if pyatspi.STATE_FOCUSED in tilat(o)]
+
+
 def kohdistettu(w):
-    # Qt marks a list's current item (and a tab bar's current tab) focused
-    # even while another control has the keyboard (the item's state follows
-    # the current index, not the focus); Orca follows focus events and is not
-    # misled. An item counts here only while its list has the focus.
-    löydetyt = [o for o in lapset(w) if pyatspi.STATE_FOCUSED in tilat(o)]
-    def aito(o):
-        if o.getRole() not in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_PAGE_TAB):
-            return True
-        return pyatspi.STATE_FOCUSED in tilat(o.parent) or all(
-            x.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST,
-                            pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST) for x in löydetyt)
-    aidot = [o for o in löydetyt if aito(o)]
-    return aidot[-1] if aidot else None
+    """The object that has the keyboard; more than one is a fault."""
+    aidot = kohdistukset(w)
+    säiliöt = [o for o in aidot if o.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_PAGE_TAB_LIST)
+               and any(x.parent == o for x in aidot)]
+    muut = [o for o in aidot if o not in säiliöt]
+    tarkista(len(muut) <= 1, "%s: more than one object says it has the keyboard: %s"
+             % (w.name, [sanoisi(o)[:40] for o in muut]))
+    return muut[-1] if muut else None
 
 
 def teksti(o):
@@ -141,6 +142,28 @@ def pääikkuna():
     ikkuna("Näppäimistöharjoitukset")
     näppäin("Escape")
     ikkuna(PÄÄ)
+
+
+def viestiruutu():
+    # A message box: its text is read, and only its button has the keyboard.
+    w = ikkuna(PÄÄ)
+    poista = tabilla(w, lambda f: f.name == "Poista käyttäjä", 16)
+    tarkista(poista is not None, "Tab does not reach 'Poista käyttäjä'")
+    näppäin("space")
+    r = ikkuna("Sormeri")
+    f = kohdistettu(r)
+    print("  kohdistus: " + sanoisi(f))
+    tarkista(f is not None and f.getRole() == pyatspi.ROLE_PUSH_BUTTON, "the message box starts on no button")
+    viesti = [o.name for o in lapset(r) if o.getRole() == pyatspi.ROLE_LABEL and o.name]
+    print("  teksti: " + " / ".join(viesti))
+    tarkista(any("Vähintään yksi käyttäjä" in t for t in viesti), "the message is not read")
+    näppäin("Escape")
+    ikkuna(PÄÄ)
+    # Back in the main window, Tab to the list: its item has the keyboard
+    # again, and it alone.
+    f = tabilla(w, lambda f: f.getRole() == pyatspi.ROLE_LIST_ITEM, 16)
+    print("  lista: " + sanoisi(f))
+    tarkista(f is not None and f.name == "Testi", "Tab does not bring the learner list back")
 
 
 def oppituntilista():
@@ -328,6 +351,7 @@ def edistyminen():
 
 IKKUNAT = [
     ("Pääikkuna", pääikkuna),
+    ("Viestiruutu", viestiruutu),
     ("Näppäinharjoitusten valinta", oppituntilista),
     ("Näppäinharjoitus", drilli),
     ("Tilasto", tilasto),

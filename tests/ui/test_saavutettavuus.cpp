@@ -7,6 +7,9 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QMenuBar>
 #include <QTest>
 #include <QSet>
@@ -23,8 +26,14 @@
 #include "lessons/ui/NapHarj.h"
 #include "base/ui/Sivuruutu.h"
 #include "frame/ui/ParametriForm.h"
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -216,4 +225,168 @@ TEST(Saavutettavuus, TabReachesEveryLaunchIconWhichShowsItsFocusAndOpensWithSpac
             k->palette().color(QPalette::Highlight));
   const QStringList avatut = avaaJaSulje([k] { QTest::keyClick(k, Qt::Key_Space); });
   EXPECT_EQ(avatut, QStringList({"Tulostusruutu"}));
+}
+
+namespace {
+QStringList kohdistetut(QWidget* ikkuna) {
+  QStringList tulos;
+  std::function<void(QAccessibleInterface*)> käy = [&](QAccessibleInterface* a) {
+    if (!a) return;
+    if (a->state().focused) tulos << a->text(QAccessible::Name);
+    for (int i = 0; i < a->childCount(); ++i) käy(a->child(i));
+  };
+  käy(QAccessible::queryAccessibleInterface(ikkuna));
+  return tulos;
+}
+}  // namespace
+
+// An item is focused only while its list or table has the keyboard; the
+// headings and the reader's own moves point at the right item, also after
+// rows come and go. (The views tell their focus events only to a listening
+// bridge, which the screen reader walk has.)
+TEST(Saavutettavuus, AnItemIsFocusedOnlyWhileItsViewHasTheKeyboard) {
+  struct Tapaus {
+    const char* nimi;
+    std::function<QAbstractItemView*(QWidget*)> tee;
+  };
+  const Tapaus tapaukset[] = {
+      {"list",
+       [](QWidget* w) -> QAbstractItemView* {
+         auto* l = new QListWidget(w);
+         l->addItems({"Aino", "Eero", "Ilona"});
+         l->setAccessibleName("Käyttäjä");
+         return l;
+       }},
+      {"table", [](QWidget* w) -> QAbstractItemView* {
+         auto* t = new QTableWidget(3, 2, w);
+         t->verticalHeader()->hide();
+         t->setHorizontalHeaderLabels({"Nimi", "Pisteet"});
+         t->horizontalHeaderItem(1)->setData(Qt::AccessibleTextRole, "Pisteet yhteensä");
+         const char* nimet[] = {"Aino", "Eero", "Ilona"};
+         for (int r = 0; r < 3; ++r) {
+           t->setItem(r, 0, new QTableWidgetItem(nimet[r]));
+           t->setItem(r, 1, new QTableWidgetItem(QString::number(10 * r)));
+         }
+         t->setSelectionBehavior(QAbstractItemView::SelectRows);
+         t->setSelectionMode(QAbstractItemView::SingleSelection);
+         t->setTabKeyNavigation(false);
+         t->setAccessibleName("Tulokset");
+         return t;
+       }}};
+  for (const Tapaus& c : tapaukset) {
+    SCOPED_TRACE(c.nimi);
+    QWidget w;
+    w.setWindowTitle("Luettelo");
+    auto* asettelu = new QVBoxLayout(&w);
+    QAbstractItemView* v = c.tee(&w);
+    auto* nappi = new QPushButton("Ok", &w);
+    asettelu->addWidget(v);
+    asettelu->addWidget(nappi);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    v->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v, Qt::Key_Down);
+    const QString nyt = v->currentIndex().data().toString();
+    EXPECT_EQ(kohdistetut(&w), QStringList({v->accessibleName(), nyt}));
+
+    // Tab leaves the view: the item stays chosen but has no keyboard.
+    QTest::keyClick(v, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), nappi);
+    EXPECT_EQ(kohdistetut(&w), QStringList({"Ok"}));
+    QAccessibleInterface* näkymä = QAccessible::queryAccessibleInterface(v);
+    QAccessibleTableInterface* taulu = näkymä->tableInterface();
+    ASSERT_TRUE(taulu);
+    QAccessibleInterface* valittu = taulu->cellAt(v->currentIndex().row(), 0);
+    ASSERT_TRUE(valittu);
+    EXPECT_TRUE(valittu->state().selected);
+    EXPECT_EQ(näkymä->child(näkymä->indexOfChild(valittu)), valittu);
+
+    // A row that goes moves the later ones up; the children follow.
+    QAccessibleInterface* viimeinen = taulu->cellAt(2, 0);
+    ASSERT_EQ(viimeinen->text(QAccessible::Name), "Ilona");
+    v->model()->removeRow(0);
+    EXPECT_EQ(taulu->rowCount(), 2);
+    EXPECT_EQ(taulu->cellAt(1, 0)->text(QAccessible::Name), "Ilona");
+    EXPECT_EQ(taulu->cellAt(0, 0)->text(QAccessible::Name), "Eero");
+
+    // The reader's own move: the item becomes current and chosen, and the
+    // view takes the keyboard.
+    QAccessibleInterface* ilona = taulu->cellAt(1, 0);
+    QAccessibleActionInterface* toiminnot = ilona->actionInterface();
+    ASSERT_TRUE(toiminnot);
+    toiminnot->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(QApplication::focusWidget(), v);
+    EXPECT_TRUE(ilona->state().selected);
+    EXPECT_EQ(kohdistetut(&w), QStringList({v->accessibleName(), "Ilona"}));
+
+    if (taulu->columnCount() == 2) {
+      QAccessibleTableCellInterface* solu = taulu->cellAt(1, 1)->tableCellInterface();
+      ASSERT_TRUE(solu);
+      ASSERT_EQ(solu->columnHeaderCells().size(), 1);
+      EXPECT_EQ(solu->columnHeaderCells()[0]->text(QAccessible::Name), "Pisteet yhteensä");
+      EXPECT_EQ(solu->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+      EXPECT_EQ(taulu->columnDescription(0), "Nimi");
+      // The hidden row headings are children but not seen.
+      EXPECT_TRUE(solu->rowHeaderCells().value(0)->state().invisible);
+    }
+  }
+}
+
+TEST(Saavutettavuus, TheLearnerListsItemHasNoKeyboardOnceTabLeavesTheList) {
+  Ohjelma t;
+  kirjoita(t.polku("Kayttaja.Dat"), "Nimi=Testi\r\nNimi=Toinen\r\n");
+  Näppäimistö pää(*t.ui, OhjelmanKomennot(*t.ui));
+  pää.Käynnistä();
+  pää.show();
+  QApplication::setActiveWindow(&pää);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pää));
+  pää.Käyttäjälista->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(kohdistetut(&pää), QStringList({"Käyttäjä", pää.Käyttäjälista->currentItem()->text()}));
+  QTest::keyClick(pää.Käyttäjälista, Qt::Key_Tab);
+  const QStringList nyt = kohdistetut(&pää);
+  ASSERT_EQ(nyt.size(), 1) << nyt.join(", ").toStdString();
+  EXPECT_NE(nyt[0], pää.Käyttäjälista->currentItem()->text());
+}
+
+// A widget whose focus passes to another must not say it has the keyboard
+// too: the message box's button row, a tab widget.
+TEST(Saavutettavuus, OnlyTheControlWithTheKeyboardSaysSo) {
+  QMessageBox box(QMessageBox::NoIcon, "Sormeri", "Vähintään yksi käyttäjä", QMessageBox::Ok);
+  box.show();
+  QApplication::setActiveWindow(&box);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  EXPECT_EQ(kohdistetut(&box), QStringList({"OK"}));
+  box.close();
+
+  QWidget ikkuna;
+  ikkuna.setWindowTitle("Edistyminen");
+  auto* asettelu = new QVBoxLayout(&ikkuna);
+  QTabWidget välilehdet;
+  asettelu->addWidget(&välilehdet);
+  välilehdet.setAccessibleName("Välilehdet");
+  välilehdet.addTab(new QWidget, "&Nopeus");
+  välilehdet.addTab(new QWidget, "Virheet");
+  ikkuna.show();
+  QApplication::setActiveWindow(&ikkuna);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ikkuna));
+  välilehdet.tabBar()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(kohdistetut(&ikkuna), QStringList({"Nopeus", "Nopeus"}));
+  // The reader's press chooses a tab.
+  QAccessibleInterface* palkki = QAccessible::queryAccessibleInterface(välilehdet.tabBar());
+  ASSERT_EQ(palkki->child(1)->text(QAccessible::Name), "Virheet");
+  palkki->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(välilehdet.currentIndex(), 1);
+  EXPECT_EQ(palkki->indexOfChild(palkki->child(1)), 1);
+  EXPECT_EQ(kohdistetut(&ikkuna), QStringList({"Virheet", "Virheet"}));
+
+  // A page read before it is given a focus proxy.
+  QWidget* sivu = välilehdet.widget(0);
+  sivu->setAccessibleName("Sivu");
+  QAccessible::queryAccessibleInterface(sivu)->state();
+  auto* kaavio = new QPushButton("Kaavio", sivu);
+  kaavio->show();
+  sivu->setFocusProxy(kaavio);
+  kaavio->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(kohdistetut(&ikkuna), QStringList({"Kaavio"}));
 }

@@ -1,16 +1,18 @@
 #include "base/ui/Saavutettavuus.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QTabBar>
 #include <QVariant>
 #include <algorithm>
 
 #include "base/ui/Kuvake.h"
 #include "base/ui/LuettavanSaavutettavuus.h"
+#include "base/ui/Luettelosaavutettavuus.h"
 #include "base/ui/Sivuruutu.h"
 
 namespace {
@@ -99,18 +101,23 @@ public:
   QVariant minimumStepSize() const override { return 1; }
 };
 
-// The viewport of a scroll area reads its area's focus as its own (the area
-// is its focus proxy), so a screen reader saw two focused objects: only the
-// area is.
-class NäkymänSaavutettavuus : public QAccessibleWidget {
+// A widget whose focus passes to another (a scroll area's viewport, a tab
+// widget, a message box's button row) reads that one's focus as its own, so
+// a screen reader saw two focused objects: only the one with the keyboard
+// is. A viewport is no stop of its own either.
+class VälittäjänSaavutettavuus : public QAccessibleWidget {
 public:
-  explicit NäkymänSaavutettavuus(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+  VälittäjänSaavutettavuus(QWidget* w, QAccessible::Role rooli, bool näkymä)
+      : QAccessibleWidget(w, rooli), näkymä_(näkymä) {}
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    s.focused = false;
-    s.focusable = false;
+    s.focused = s.focused && QApplication::focusWidget() == widget();
+    if (näkymä_) s.focusable = s.focused = false;
     return s;
   }
+
+private:
+  bool näkymä_;
 };
 
 bool onNäkymä(const QObject* o) {
@@ -120,7 +127,19 @@ bool onNäkymä(const QObject* o) {
 }
 
 QAccessibleInterface* tehdas(const QString& luokka, QObject* o) {
-  if (luokka == QStringLiteral("QWidget") && onNäkymä(o)) return new NäkymänSaavutettavuus(static_cast<QWidget*>(o));
+  if (luokka == QStringLiteral("QListWidget") || luokka == QStringLiteral("QTableWidget"))
+    return LuettelonSaavutettavuus(static_cast<QAbstractItemView*>(o));
+  if (luokka == QStringLiteral("QTabBar")) return VälilehtienSaavutettavuus(static_cast<QTabBar*>(o));
+  // Any plain widget may be given a focus proxy after its interface is
+  // made (a chart's page), so each one checks the focus when asked. Not
+  // while a widget of ours is still being made (it is asked for as its
+  // parent is set): then it only looks plain, and its interface would stay.
+  if (luokka == QStringLiteral("QWidget") && !static_cast<QWidget*>(o)->isWindow() &&
+      (onNäkymä(o) || static_cast<QWidget*>(o)->focusProxy() ||
+       static_cast<QWidget*>(o)->testAttribute(Qt::WA_WState_Polished)))
+    return new VälittäjänSaavutettavuus(static_cast<QWidget*>(o), QAccessible::Client, onNäkymä(o));
+  if (luokka == QStringLiteral("QDialogButtonBox"))
+    return new VälittäjänSaavutettavuus(static_cast<QWidget*>(o), QAccessible::Grouping, false);
   if (auto* k = dynamic_cast<Kuvake*>(o)) return new KuvakkeenSaavutettavuus(k);
   if (auto* s = dynamic_cast<Sivuruutu*>(o)) return new SivunSaavutettavuus(s);
   if (auto* l = dynamic_cast<Luettava*>(o)) return new AsiakirjanSaavutettavuus(static_cast<QWidget*>(o), l);

@@ -1,0 +1,476 @@
+#include "base/ui/Luettelosaavutettavuus.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+QHeaderView* vaakaotsake(const QAbstractItemView* v) {
+  auto* t = qobject_cast<const QTableView*>(v);
+  return t ? t->horizontalHeader() : nullptr;
+}
+QHeaderView* pystyotsake(const QAbstractItemView* v) {
+  auto* t = qobject_cast<const QTableView*>(v);
+  return t ? t->verticalHeader() : nullptr;
+}
+
+QRect globaalisti(const QWidget* w, const QRect& r) {
+  return QRect(w->mapToGlobal(r.topLeft()), r.size());
+}
+
+QString nimi(const QVariant& oma, const QVariant& näkyvä) {
+  const QString t = oma.toString();
+  return t.isEmpty() ? näkyvä.toString() : t;
+}
+
+// A row's or a column's heading, or (otsake < 0) the corner between them.
+class Otsakesolu : public QAccessibleInterface {
+public:
+  Otsakesolu(QAbstractItemView* v, int kohta, Qt::Orientation suunta) : v_(v), kohta_(kohta), suunta_(suunta) {}
+  QHeaderView* otsake() const { return suunta_ == Qt::Horizontal ? vaakaotsake(v_) : pystyotsake(v_); }
+  bool kulma() const { return kohta_ < 0; }
+
+  bool isValid() const override {
+    if (!v_ || !v_->model()) return false;
+    if (kulma()) return true;
+    const int määrä = suunta_ == Qt::Horizontal ? v_->model()->columnCount() : v_->model()->rowCount();
+    return kohta_ < määrä;
+  }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(v_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override {
+    if (kulma()) return QAccessible::Pane;
+    return suunta_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || kulma() || !isValid()) return {};
+    const QAbstractItemModel* m = v_->model();
+    return nimi(m->headerData(kohta_, suunta_, Qt::AccessibleTextRole), m->headerData(kohta_, suunta_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    QHeaderView* h = otsake();
+    if (!h || kulma() || !h->isVisible()) return {};
+    const int alku = h->sectionViewportPosition(kohta_), koko = h->sectionSize(kohta_);
+    const QRect r = suunta_ == Qt::Horizontal ? QRect(alku, 0, koko, h->height()) : QRect(0, alku, h->width(), koko);
+    return globaalisti(h->viewport(), r);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    QHeaderView* h = otsake();
+    s.invisible = kulma() ? !(vaakaotsake(v_) && vaakaotsake(v_)->isVisible() && pystyotsake(v_) &&
+                              pystyotsake(v_)->isVisible())
+                          : !h || !h->isVisible();
+    return s;
+  }
+
+private:
+  QPointer<QAbstractItemView> v_;
+  int kohta_;
+  Qt::Orientation suunta_;
+};
+
+// One item of the view: a list item or a table cell.
+class Solu : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+public:
+  Solu(QAbstractItemView* v, const QModelIndex& i, QAccessible::Role rooli) : v_(v), i_(i), rooli_(rooli) {}
+
+  bool isValid() const override { return v_ && i_.isValid(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(v_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return rooli_; }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+    if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    switch (t) {
+      case QAccessible::Name:
+        return nimi(i_.data(Qt::AccessibleTextRole), i_.data(Qt::DisplayRole));
+      case QAccessible::Description:
+        return i_.data(Qt::AccessibleDescriptionRole).toString();
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid() || !v_->isVisible()) return {};
+    return globaalisti(v_->viewport(), v_->visualRect(i_));
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    const QRect näkymä = globaalisti(v_, v_->rect());
+    s.invisible = !v_->isVisible() || !näkymä.intersects(rect());
+    const QItemSelectionModel* valinta = v_->selectionModel();
+    s.selected = valinta && valinta->isSelected(i_);
+    // The current item is where the keyboard is only while its view has
+    // the keyboard.
+    s.focused = valinta && v_->hasFocus() && valinta->currentIndex() == i_;
+    const Qt::ItemFlags liput = i_.flags();
+    s.disabled = !(liput & Qt::ItemIsEnabled) || !v_->isEnabled();
+    if (liput & Qt::ItemIsSelectable && v_->selectionMode() != QAbstractItemView::NoSelection) {
+      s.selectable = true;
+      s.focusable = true;
+      s.multiSelectable = v_->selectionMode() == QAbstractItemView::MultiSelection;
+      s.extSelectable = v_->selectionMode() == QAbstractItemView::ExtendedSelection;
+    }
+    if (liput & Qt::ItemIsUserCheckable) {
+      s.checkable = true;
+      const int tila = i_.data(Qt::CheckStateRole).toInt();
+      s.checked = tila == Qt::Checked;
+      s.checkStateMixed = tila == Qt::PartiallyChecked;
+    }
+    return s;
+  }
+
+  // The cell's place and headings.
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  int columnIndex() const override { return i_.column(); }
+  int rowIndex() const override { return i_.row(); }
+  bool isSelected() const override { return isValid() && v_->selectionModel() && v_->selectionModel()->isSelected(i_); }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    return otsakkeet(vaakaotsake(v_), i_.column(), Qt::Horizontal);
+  }
+  QList<QAccessibleInterface*> rowHeaderCells() const override {
+    return otsakkeet(pystyotsake(v_), i_.row(), Qt::Vertical);
+  }
+  QAccessibleInterface* table() const override { return parent(); }
+
+  // A reader may move the keyboard to the item: it becomes current and
+  // chosen, as an arrow key would make it.
+  QStringList actionNames() const override {
+    if (!isValid() || !(i_.flags() & Qt::ItemIsSelectable) || v_->selectionMode() == QAbstractItemView::NoSelection)
+      return {};
+    return {setFocusAction()};
+  }
+  void doAction(const QString& toiminto) override {
+    if (toiminto != setFocusAction() || actionNames().isEmpty()) return;
+    QItemSelectionModel::SelectionFlags tapa = QItemSelectionModel::ClearAndSelect;
+    if (v_->selectionBehavior() == QAbstractItemView::SelectRows) tapa |= QItemSelectionModel::Rows;
+    v_->selectionModel()->setCurrentIndex(i_, tapa);
+    v_->setFocus(Qt::OtherFocusReason);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+  QList<QAccessibleInterface*> otsakkeet(QHeaderView* h, int kohta, Qt::Orientation suunta) const {
+    QAccessibleInterface* t = parent();
+    QAccessibleTableInterface* taulukko = t ? t->tableInterface() : nullptr;
+    if (!h || !taulukko) return {};
+    const int pysty = pystyotsake(v_) ? 1 : 0;
+    const int sarakkeita = v_->model()->columnCount() + pysty;
+    // The headings are the table's own children: the first row, or the
+    // first item of each row.
+    const int lapsi = suunta == Qt::Horizontal ? kohta + pysty : (kohta + 1) * sarakkeita;
+    QAccessibleInterface* o = t->child(lapsi);
+    return o ? QList<QAccessibleInterface*>{o} : QList<QAccessibleInterface*>{};
+  }
+
+  QPointer<QAbstractItemView> v_;
+  QPersistentModelIndex i_;
+  QAccessible::Role rooli_;
+};
+
+class Luettelo : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+  explicit Luettelo(QAbstractItemView* v)
+      : QAccessibleWidget(v, qobject_cast<QTableView*>(v) ? QAccessible::Table : QAccessible::List) {}
+  ~Luettelo() override { unohdaLapset(); }
+
+  QAbstractItemView* näkymä() const { return static_cast<QAbstractItemView*>(widget()); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                            : QAccessibleWidget::interface_cast(t);
+  }
+
+  // Named by the program alone: a view does not read its caption label,
+  // whose colon the window layer strips into the view's own name.
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->accessibleName();
+    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    return QAccessibleWidget::text(t);
+  }
+
+  // The children in Qt's order: with headings, the corner and the column
+  // headings first, and each row led by its heading; then the items row by
+  // row.
+  int pysty() const { return pystyotsake(näkymä()) ? 1 : 0; }
+  int vaaka() const { return vaakaotsake(näkymä()) ? 1 : 0; }
+  int lapsinumero(const QModelIndex& i) const {
+    const QAbstractItemModel* m = näkymä()->model();
+    if (!m || !i.isValid()) return -1;
+    return (i.row() + vaaka()) * (m->columnCount() + pysty()) + i.column() + pysty();
+  }
+
+  int childCount() const override {
+    const QAbstractItemModel* m = näkymä()->model();
+    return m ? (m->rowCount() + vaaka()) * (m->columnCount() + pysty()) : 0;
+  }
+  QAccessibleInterface* child(int n) const override {
+    const QAbstractItemModel* m = näkymä()->model();
+    if (!m || n < 0 || n >= childCount()) return nullptr;
+    const int sarakkeita = m->columnCount() + pysty();
+    if (auto it = lapset_.find(n); it != lapset_.end()) {
+      // Without a listening reader the view tells no model changes, so an
+      // item kept here may have moved with its row.
+      QAccessibleInterface* a = QAccessible::accessibleInterface(*it);
+      QAccessibleTableCellInterface* solu = a && a->isValid() ? a->tableCellInterface() : nullptr;
+      if (a && a->isValid() &&
+          (!solu || (solu->rowIndex() + vaaka()) * sarakkeita + solu->columnIndex() + pysty() == n))
+        return a;
+      if (a) QAccessible::deleteAccessibleInterface(*it);
+      lapset_.erase(it);
+    }
+    int rivi = n / sarakkeita - vaaka(), sarake = n % sarakkeita - pysty();
+    QAccessibleInterface* a = nullptr;
+    if (rivi < 0 && sarake < 0)
+      a = new Otsakesolu(näkymä(), -1, Qt::Horizontal);
+    else if (rivi < 0)
+      a = new Otsakesolu(näkymä(), sarake, Qt::Horizontal);
+    else if (sarake < 0)
+      a = new Otsakesolu(näkymä(), rivi, Qt::Vertical);
+    else {
+      const QModelIndex i = m->index(rivi, sarake, näkymä()->rootIndex());
+      if (!i.isValid()) return nullptr;
+      a = new Solu(näkymä(), i, role() == QAccessible::Table ? QAccessible::Cell : QAccessible::ListItem);
+    }
+    lapset_.insert(n, QAccessible::registerAccessibleInterface(a));
+    return a;
+  }
+  int indexOfChild(const QAccessibleInterface* lapsi) const override {
+    if (!lapsi) return -1;
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(lapsi));
+    for (auto it = lapset_.cbegin(); it != lapset_.cend(); ++it)
+      if (*it == id) return it.key();
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QWidget* alue = näkymä()->viewport();
+    const QModelIndex i = näkymä()->indexAt(alue->mapFromGlobal(QPoint(x, y)));
+    return i.isValid() ? child(lapsinumero(i)) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!näkymä()->hasFocus()) return nullptr;
+    const QModelIndex i = näkymä()->currentIndex();
+    return i.isValid() ? child(lapsinumero(i)) : nullptr;
+  }
+
+  // The table interface.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int rivi, int sarake) const override {
+    const QAbstractItemModel* m = näkymä()->model();
+    return m ? child(lapsinumero(m->index(rivi, sarake, näkymä()->rootIndex()))) : nullptr;
+  }
+  int rowCount() const override { return näkymä()->model() ? näkymä()->model()->rowCount() : 0; }
+  int columnCount() const override { return näkymä()->model() ? näkymä()->model()->columnCount() : 0; }
+  QString columnDescription(int s) const override {
+    const QAbstractItemModel* m = näkymä()->model();
+    return m ? m->headerData(s, Qt::Horizontal).toString() : QString();
+  }
+  QString rowDescription(int r) const override {
+    const QAbstractItemModel* m = näkymä()->model();
+    return m && pysty() ? m->headerData(r, Qt::Vertical).toString() : QString();
+  }
+  QModelIndexList valitut() const {
+    return näkymä()->selectionModel() ? näkymä()->selectionModel()->selectedIndexes() : QModelIndexList();
+  }
+  int selectedCellCount() const override { return int(valitut().size()); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    QList<QAccessibleInterface*> solut;
+    for (const QModelIndex& i : valitut())
+      if (QAccessibleInterface* a = child(lapsinumero(i))) solut << a;
+    return solut;
+  }
+  QList<int> selectedRows() const override {
+    QList<int> r;
+    if (näkymä()->selectionModel())
+      for (const QModelIndex& i : näkymä()->selectionModel()->selectedRows()) r << i.row();
+    return r;
+  }
+  QList<int> selectedColumns() const override {
+    QList<int> r;
+    if (näkymä()->selectionModel())
+      for (const QModelIndex& i : näkymä()->selectionModel()->selectedColumns()) r << i.column();
+    return r;
+  }
+  int selectedRowCount() const override { return int(selectedRows().size()); }
+  int selectedColumnCount() const override { return int(selectedColumns().size()); }
+  bool isRowSelected(int r) const override {
+    return näkymä()->selectionModel() && näkymä()->selectionModel()->isRowSelected(r, näkymä()->rootIndex());
+  }
+  bool isColumnSelected(int s) const override {
+    return näkymä()->selectionModel() && näkymä()->selectionModel()->isColumnSelected(s, näkymä()->rootIndex());
+  }
+  bool valitse(int rivi, int sarake, QItemSelectionModel::SelectionFlags tapa) {
+    const QAbstractItemModel* m = näkymä()->model();
+    if (!m || !näkymä()->selectionModel() || näkymä()->selectionMode() == QAbstractItemView::NoSelection) return false;
+    const QModelIndex i = m->index(rivi, sarake, näkymä()->rootIndex());
+    if (!i.isValid()) return false;
+    näkymä()->selectionModel()->select(i, tapa);
+    return true;
+  }
+  bool selectRow(int r) override {
+    const bool yksi = näkymä()->selectionMode() == QAbstractItemView::SingleSelection;
+    return valitse(r, 0, (yksi ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) | QItemSelectionModel::Rows);
+  }
+  bool selectColumn(int s) override {
+    const bool yksi = näkymä()->selectionMode() == QAbstractItemView::SingleSelection;
+    return valitse(0, s, (yksi ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) | QItemSelectionModel::Columns);
+  }
+  bool unselectRow(int r) override { return valitse(r, 0, QItemSelectionModel::Deselect | QItemSelectionModel::Rows); }
+  bool unselectColumn(int s) override {
+    return valitse(0, s, QItemSelectionModel::Deselect | QItemSelectionModel::Columns);
+  }
+  void modelChange(QAccessibleTableModelChangeEvent* muutos) override {
+    // Rows or columns came or went: the children's numbers moved, so they
+    // are made anew when next asked for.
+    if (muutos->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) unohdaLapset();
+  }
+
+private:
+  void unohdaLapset() const {
+    const auto tunnukset = lapset_;
+    lapset_.clear();
+    for (QAccessible::Id id : tunnukset) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  mutable QHash<int, QAccessible::Id> lapset_;
+};
+
+// One tab of a tab bar.
+class Välilehti : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+  Välilehti(QTabBar* p, int i) : p_(p), i_(i) {}
+  bool isValid() const override { return p_ && i_ < p_->count(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(p_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    if (t == QAccessible::Name) {
+      const QString oma = p_->accessibleTabName(i_);
+      return oma.isEmpty() ? QString(p_->tabText(i_)).remove(u'&') : oma;
+    }
+    if (t == QAccessible::Description) return p_->tabToolTip(i_);
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid() || !p_->isVisible()) return {};
+    return globaalisti(p_, p_->tabRect(i_));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.invisible = !p_->isVisible() || !p_->isTabVisible(i_) || !p_->rect().intersects(p_->tabRect(i_));
+    s.disabled = !p_->isEnabled() || !p_->isTabEnabled(i_);
+    s.selectable = s.focusable = p_->focusPolicy() != Qt::NoFocus;
+    s.selected = p_->currentIndex() == i_;
+    s.focused = s.selected && p_->hasFocus();
+    return s;
+  }
+  QStringList actionNames() const override { return isValid() ? QStringList{pressAction()} : QStringList{}; }
+  void doAction(const QString& toiminto) override {
+    if (toiminto == pressAction() && isValid() && p_->isTabEnabled(i_)) p_->setCurrentIndex(i_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+  QPointer<QTabBar> p_;
+  int i_;
+};
+
+// The tabs, then the bar's scroll buttons when it has them.
+class Välilehdet : public QAccessibleWidget {
+public:
+  explicit Välilehdet(QTabBar* p) : QAccessibleWidget(p, QAccessible::PageTabList) {}
+  ~Välilehdet() override {
+    for (QAccessible::Id id : std::as_const(välilehdet_)) QAccessible::deleteAccessibleInterface(id);
+  }
+  QTabBar* palkki() const { return static_cast<QTabBar*>(widget()); }
+  QList<QWidget*> napit() const {
+    QList<QWidget*> n;
+    for (QToolButton* b : palkki()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) n << b;
+    return n;
+  }
+  // Named by the tab chosen, unless the program names the bar.
+  QString text(QAccessible::Text t) const override {
+    const QString oma = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !oma.isEmpty() || palkki()->currentIndex() < 0) return oma;
+    return QString(palkki()->tabText(palkki()->currentIndex())).remove(u'&');
+  }
+  int childCount() const override { return palkki()->count() + int(napit().size()); }
+  QAccessibleInterface* child(int i) const override {
+    if (i < 0) return nullptr;
+    if (i >= palkki()->count()) return QAccessible::queryAccessibleInterface(napit().value(i - palkki()->count()));
+    if (auto it = välilehdet_.constFind(i); it != välilehdet_.cend())
+      if (QAccessibleInterface* a = QAccessible::accessibleInterface(*it)) return a;
+    auto* a = new Välilehti(palkki(), i);
+    välilehdet_.insert(i, QAccessible::registerAccessibleInterface(a));
+    return a;
+  }
+  int indexOfChild(const QAccessibleInterface* lapsi) const override {
+    if (!lapsi) return -1;
+    if (lapsi->object()) {
+      const int n = int(napit().indexOf(lapsi->object()));
+      return n < 0 ? -1 : palkki()->count() + n;
+    }
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(lapsi));
+    for (auto it = välilehdet_.cbegin(); it != välilehdet_.cend(); ++it)
+      if (*it == id) return it.key();
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const int i = palkki()->tabAt(palkki()->mapFromGlobal(QPoint(x, y)));
+    return i >= 0 ? child(i) : QAccessibleWidget::childAt(x, y);
+  }
+  QAccessibleInterface* focusChild() const override {
+    return palkki()->hasFocus() && palkki()->currentIndex() >= 0 ? child(palkki()->currentIndex()) : nullptr;
+  }
+
+private:
+  mutable QHash<int, QAccessible::Id> välilehdet_;
+};
+
+}  // namespace
+
+QAccessibleInterface* LuettelonSaavutettavuus(QAbstractItemView* näkymä) { return new Luettelo(näkymä); }
+QAccessibleInterface* VälilehtienSaavutettavuus(QTabBar* palkki) { return new Välilehdet(palkki); }
