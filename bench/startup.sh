@@ -60,13 +60,14 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a
 # bare window of the same round: a load that comes and goes on a shared
 # machine moves both runs of a round alike.
 col() { cut -d' ' -f"$2" "$1" | median; }
-suhde() { paste -d' ' "$1" "$2" | awk -v c="$3" '{print $c / $(c + 3)}' | median; }
+suhde() { paste -d' ' "$1" "$2" | awk -v c="$3" '{print $c / $(c + 4)}' | median; }
 printf 'median of %d interleaved rounds of the installed program\n' "$rounds"
-printf '%-28s %8s %7s %9s %7s %9s\n' "" "mapped" "ratio" "processor" "ratio" "memory"
-printf '%-28s %6.1f ms %7s %6.1f ms %7s %6d KiB\n' "bare window" "$(col "$tmp/bare" 1)" "" "$(col "$tmp/bare" 3)" "" "$(col "$tmp/bare" 2)"
+printf '%-28s %8s %7s %9s %7s %9s %7s\n' "" "mapped" "ratio" "processor" "ratio" "memory" "faults"
+printf '%-28s %6.1f ms %7s %6.1f ms %7s %6d KiB %7d\n' "bare window" "$(col "$tmp/bare" 1)" "" "$(col "$tmp/bare" 3)" "" \
+  "$(col "$tmp/bare" 2)" "$(col "$tmp/bare" 4)"
 rivi() {
-  printf '%-28s %6.1f ms %7.2f %6.1f ms %7.2f %6d KiB\n' "$1" "$(col "$2" 1)" "$(suhde "$2" "$3" 1)" \
-    "$(col "$2" 3)" "$(suhde "$2" "$3" 3)" "$(col "$2" 2)"
+  printf '%-28s %6.1f ms %7.2f %6.1f ms %7.2f %6d KiB %7d\n' "$1" "$(col "$2" 1)" "$(suhde "$2" "$3" 1)" \
+    "$(col "$2" 3)" "$(suhde "$2" "$3" 3)" "$(col "$2" 2)" "$(col "$2" 4)"
 }
 rivi "second start (main)" "$tmp/second" "$tmp/bare"
 rivi "classroom folder (main)" "$tmp/class" "$tmp/bare"

@@ -3,7 +3,7 @@
 // its threads: unlike the wall time, hardly moved by other loads of a shared
 // machine), and the program's resident memory once it has painted.
 // Usage: mapwatch TITLE-PREFIX WORKDIR PROGRAM [ARGS...]
-// Prints: <milliseconds> <resident KiB> <processor milliseconds>
+// Prints: <milliseconds> <resident KiB> <processor milliseconds> <page faults>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -16,6 +16,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -67,6 +68,19 @@ double prosessoriMs(pid_t pid) {
   return ns / 1e6;
 }
 
+// Minor and major page faults of the process so far (its threads included):
+// a bigger program touches more pages of its file before its first window.
+long sivuvirheet(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const size_t loppu = s.rfind(')');
+  if (loppu == std::string::npos) return -1;
+  // After the name: state ppid pgrp session tty tpgid flags minflt cminflt majflt.
+  long kentät[8] = {};
+  std::sscanf(s.c_str() + loppu + 2, "%*c %*d %*d %*d %*d %*d %*u %lu %*u %lu", &kentät[0], &kentät[1]);
+  return kentät[0] + kentät[1];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +106,7 @@ int main(int argc, char** argv) {
   }
   double ms = -1;
   double prosessori = -1;
+  long virheet = -1;
   while (ms < 0) {
     XEvent e;
     XNextEvent(d, &e);
@@ -100,6 +115,7 @@ int main(int argc, char** argv) {
     if (otsikko(d, e.xmap.window).rfind(haettu, 0) == 0) {
       ms = nyt() - alku;
       prosessori = prosessoriMs(pid);
+      virheet = sivuvirheet(pid);
     }
     if (nyt() - alku > 20000) break;
   }
@@ -107,6 +123,6 @@ int main(int argc, char** argv) {
   const long rss = rssKiB(pid);
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
-  std::printf("%.1f %ld %.2f\n", ms, rss, prosessori);
+  std::printf("%.1f %ld %.2f %ld\n", ms, rss, prosessori, virheet);
   return ms < 0 ? 1 : 0;
 }
