@@ -26,8 +26,9 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sormeri.1.gz
 add_custom_target(sormeri_asennettavat ALL DEPENDS ${SORMERI_IKONIT} ${CMAKE_BINARY_DIR}/sormeri.1.gz)
 
 install(TARGETS sormeri RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The chart library, loaded from ../${SORMERI_KAAVIOKANSIO} beside bin.
-install(TARGETS sormeri_kaaviot LIBRARY DESTINATION ${SORMERI_KAAVIOKANSIO})
+# The chart and printer libraries, loaded from ../${SORMERI_KIRJASTOKANSIO}
+# beside bin.
+install(TARGETS sormeri_kaaviot sormeri_tulostin LIBRARY DESTINATION ${SORMERI_KIRJASTOKANSIO})
 # The program finds its lessons and texts at ../share/sormeri from its bin folder.
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/sormeri)
 install(FILES resources/linux/${SORMERI_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -47,6 +47,10 @@ zcat "$juuri/usr/share/man/man1/sormeri.1.gz" | grep -q '^\.SH NIMI' || e2e_fail
 ohjelma="$juuri/usr/bin/sormeri"
 [ -x "$ohjelma" ] || e2e_fail "no program"
 env -u DISPLAY "$ohjelma" --version | grep -q '^Sormeri [0-9]' || e2e_fail "--version"
+# The libraries loaded when first needed, where the program looks for them.
+for kirjasto in kaaviot tulostin; do
+  find "$juuri/usr/lib" -path "*/sormeri/libsormeri_$kirjasto.so" | grep -q . || e2e_fail "no libsormeri_$kirjasto.so"
+done
 
 # A learner whose home is empty, starting the program from the menu.
 export HOME="$tmp/koti"

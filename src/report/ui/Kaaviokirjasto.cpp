@@ -1,8 +1,6 @@
 #include "report/ui/Kaaviokirjasto.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <QStringList>
+#include "base/ui/Omakirjasto.h"
 
 // Linked in where the library's code is part of the program itself (the
 // tests, the benchmarks); else unresolved, and the library is loaded.
@@ -13,22 +11,11 @@ const Kaaviotoiminnot* Kaaviot(QString* syy) {
   static const Kaaviotoiminnot* toiminnot = nullptr;
   static QString virhe;
   if (!toiminnot && virhe.isEmpty()) {
-    // Beside the program in the build folder, under the library folder once
-    // installed.
-    const QString kansio = QCoreApplication::applicationDirPath();
-    const QStringList paikat = {kansio + QStringLiteral("/libsormeri_kaaviot.so"),
-                                kansio + QStringLiteral("/../" SORMERI_KAAVIOKANSIO "/libsormeri_kaaviot.so")};
     QString syyt;
-    for (const QString& paikka : paikat) {
-      QLibrary kirjasto(paikka);
-      if (!kirjasto.load()) {
-        syyt = kirjasto.errorString();
-        continue;
-      }
-      using Haku = const Kaaviotoiminnot* (*)();
-      if (const auto haku = reinterpret_cast<Haku>(kirjasto.resolve("sormeri_kaaviot"))) toiminnot = haku();
-      break;
-    }
+    using Haku = const Kaaviotoiminnot* (*)();
+    if (const auto haku = reinterpret_cast<Haku>(
+            LataaOmaKirjasto(QStringLiteral("libsormeri_kaaviot.so"), "sormeri_kaaviot", &syyt)))
+      toiminnot = haku();
     if (!toiminnot) virhe = QStringLiteral("Kaavioita ei voitu näyttää: kaaviokirjastoa ei löytynyt (") + syyt + u')';
   }
   if (syy) *syy = virhe;

@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QCoreApplication>
 #include <algorithm>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -11,7 +11,11 @@
 
 #include "base/ui/Alusta.h"
 #include "report/Sivutus.h"
+#include "base/ui/Tyyli.h"
+#include "report/ui/Tulostinkirjasto.h"
+#include "store/Sovellus.h"
 #include "store/Tallennus.h"
+#include "store/ui/Kayttoliittyma.h"
 
 namespace {
 constexpr double kTwipsiäTuumalla = 1440;
@@ -88,40 +92,66 @@ void Kirjoitinpinta::valmis() {
   if (!maalari.end()) onnistui_ = false;
 }
 
-Tulostustulos TulostaRaportti(QPrinter& kirjoitin, const QFont& fontti,
-                              const std::function<void(Kirjoitinpinta&)>& kirjoita) {
+namespace {
+
+Tulostustulos piirrä(const Kirjoitin& k, const QFont& fontti, const std::function<void(Kirjoitinpinta&)>& kirjoita) {
   Tulostustulos tulos;
-  const QPageRanges sivut =
-      kirjoitin.printRange() == QPrinter::PageRange ? kirjoitin.pageRanges() : QPageRanges();
-  const bool viimeinenEnsin = kirjoitin.pageOrder() == QPrinter::LastPageFirst;
-  auto piirrä = [&](QPagedPaintDevice& laite) {
+  tulos.pdf = k.pdf;
+  tulos.kirjoitin = k.nimi;
+  tulos.tiedosto = k.tiedosto;
+  auto piirräLaitteelle = [&](QPagedPaintDevice& laite) {
     Kirjoitinpinta pinta(laite, fontti);
-    pinta.asetaSivuvalinta(sivut, viimeinenEnsin);
+    pinta.asetaSivuvalinta(k.sivut, k.viimeinenEnsin);
     kirjoita(pinta);
     return pinta.onnistui();
   };
-  if (kirjoitin.outputFormat() == QPrinter::PdfFormat) {
-    tulos.pdf = true;
+  if (k.pdf) {
     QBuffer puskuri;
     puskuri.open(QIODevice::WriteOnly);
     {
       QPdfWriter pdf(&puskuri);
-      pdf.setTitle(kirjoitin.docName());
-      pdf.setCreator(kirjoitin.creator());
-      pdf.setResolution(kirjoitin.resolution());
-      pdf.setPageLayout(kirjoitin.pageLayout());
-      if (!piirrä(pdf)) {
+      pdf.setTitle(k.asiakirja);
+      pdf.setCreator(k.tekijä);
+      pdf.setResolution(k.tarkkuus);
+      pdf.setPageLayout(k.asettelu);
+      if (!piirräLaitteelle(pdf)) {
         tulos.laji = Tulostustulos::EiPiirretty;
         return tulos;
       }
     }
-    tulos.syy = KirjoitaTavut(kirjoitin.outputFileName(), puskuri.data());
+    tulos.syy = KirjoitaTavut(k.tiedosto, puskuri.data());
     if (!tulos.syy.isEmpty()) tulos.laji = Tulostustulos::EiTallennettu;
     return tulos;
   }
-  if (!piirrä(kirjoitin))
-    tulos.laji = Tulostustulos::EiPiirretty;
-  else if (kirjoitin.printerState() == QPrinter::Error)
+  if (!k.laite || !piirräLaitteelle(*k.laite)) tulos.laji = Tulostustulos::EiPiirretty;
+  return tulos;
+}
+
+}  // namespace
+
+Tulostustulos TulostaRaportti(Käyttöliittymä& ui, QWidget* omistaja, const Tulostettava& t, const QFont& fontti,
+                              const std::function<void(Kirjoitinpinta&)>& kirjoita) {
+  Tulostustulos tulos;
+  const Tulostintoiminnot* tulostin = Tulostin(&tulos.syy);
+  if (!tulostin) {
+    tulos.laji = Tulostustulos::EiKirjastoa;
+    return tulos;
+  }
+  AsennaKäännös();
+  Vuorovaikutus& v = ui.app.vuorovaikutus;
+  bool virhe = false;
+  const bool valittu = tulostin->tulosta(
+      t, omistaja, ui.Tulostusdialogi,
+      [&](const Kirjoitin& k) {
+        v.TiimalasiPäälle();
+        tulos = piirrä(k, fontti, kirjoita);
+        QCoreApplication::processEvents();
+        v.TiimalasiPois();
+      },
+      &virhe);
+  if (!valittu)
+    tulos.laji = Tulostustulos::Peruttu;
+  else if (virhe && tulos.laji == Tulostustulos::Onnistui)
     tulos.laji = Tulostustulos::KirjoitinVirhe;
   return tulos;
 }

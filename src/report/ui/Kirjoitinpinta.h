@@ -14,7 +14,6 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 class Kirjoitinpinta : public Piirtopinta {
 public:
@@ -51,14 +50,23 @@ private:
   int sivuja_ = 0;
 };
 
-// Prints through kirjoita onto the printer, or, when the printer is set to
-// PDF, makes the whole file in memory and saves it like every file of ours,
-// so a full disk or a crash never leaves half a PDF behind.
+struct Tulostettava;
+class Käyttöliittymä;
+class QWidget;
+
+// What became of a print.
 struct Tulostustulos {
-  enum Laji { Onnistui, EiPiirretty, EiTallennettu, KirjoitinVirhe };
+  enum Laji { Onnistui, Peruttu, EiKirjastoa, EiPiirretty, EiTallennettu, KirjoitinVirhe };
   Laji laji = Onnistui;
-  QString syy;  // EiTallennettu: why the file could not be saved
+  QString syy;  // EiKirjastoa, EiTallennettu: why
   bool pdf = false;
+  QString kirjoitin;  // the printer's name
+  QString tiedosto;   // the PDF file
 };
-Tulostustulos TulostaRaportti(QPrinter& kirjoitin, const QFont& fontti,
+
+// Offers a printer for t (the system's print dialog, or ui's seam) and
+// prints through kirjoita on it, the hourglass showing meanwhile. A PDF is
+// made whole in memory and saved like every file of ours, so a full disk or
+// a crash never leaves half a PDF behind.
+Tulostustulos TulostaRaportti(Käyttöliittymä& ui, QWidget* omistaja, const Tulostettava& t, const QFont& fontti,
                               const std::function<void(Kirjoitinpinta&)>& kirjoita);

@@ -10,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -24,6 +22,7 @@
 #include "help/ui/OhjeForm.h"
 #include "report/Raportti.h"
 #include "report/ui/Kirjoitinpinta.h"
+#include "report/ui/Tulostinkirjasto.h"
 #include "store/HistoriaTiedosto.h"
 #include "store/NappaintilastoTiedosto.h"
 #include "store/ui/Kayttoliittyma.h"
@@ -260,53 +259,42 @@ void Luokkaikkuna::näytä() {
 
 void Luokkaikkuna::Tulosta_Click() {
   Sovellus& app = ui_.app;
-  QPrinter kirjoitin(QPrinter::HighResolution);
-  kirjoitin.setDocName(QStringLiteral("Luokan yhteenveto"));
-  kirjoitin.setCreator(QStringLiteral("Sormeri"));
-  kirjoitin.setOutputFileName(app.kansio.absoluteFilePath(QStringLiteral("Luokan yhteenveto.pdf")));
-  kirjoitin.setOutputFormat(QPrinter::NativeFormat);
-  kirjoitin.setPageOrientation(QPageLayout::Landscape);
-  kirjoitin.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  bool valittu = false;
-  if (ui_.Tulostusdialogi) {
-    valittu = ui_.Tulostusdialogi(kirjoitin, this);
-  } else {
-    AsennaKäännös();
-    QPrintDialog dialogi(&kirjoitin, this);
-    dialogi.setWindowTitle(QStringLiteral("Tulosta"));
-    valittu = dialogi.exec() == QDialog::Accepted;
-  }
-  if (!valittu) return;
-  Vuorovaikutus& v = app.vuorovaikutus;
-  v.TiimalasiPäälle();
-  const QString syy = tulosta(kirjoitin);
-  v.TiimalasiPois();
-  if (!syy.isEmpty()) v.Varoita(syy);
-}
-
-QString Luokkaikkuna::tulosta(QPrinter& kirjoitin) {
-  const QString kansio = QDir::toNativeSeparators(ui_.app.kansio.absolutePath());
+  Tulostettava t;
+  t.nimi = QStringLiteral("Luokan yhteenveto");
+  t.pdfTiedosto = app.kansio.absoluteFilePath(QStringLiteral("Luokan yhteenveto.pdf"));
+  t.suunta = QPageLayout::Landscape;
+  const QString kansio = QDir::toNativeSeparators(app.kansio.absolutePath());
   QFont fontti = font();
   fontti.setPointSizeF(kTulosteenPisteet);
-  const Tulostustulos tulos = TulostaRaportti(kirjoitin, fontti, [&](Kirjoitinpinta& pinta) {
+  const Tulostustulos tulos = TulostaRaportti(ui_, this, t, fontti, [&](Kirjoitinpinta& pinta) {
     // The grid is measured in the printer's own font.
     Raportti r(pinta);
     r.asetaKirjoitin(&pinta);
     r.Kirjoittimelle = 1;
     LuokkaRaportti(näkyvät_, r, kansio, QDateTime::currentDateTime(), kieli_);
   });
+  QString syy;
   switch (tulos.laji) {
     case Tulostustulos::Onnistui:
-      return {};
-    case Tulostustulos::EiPiirretty:
-      if (tulos.pdf) return QStringLiteral("Yhteenvedosta ei voitu tehdä PDF-tiedostoa.");
+    case Tulostustulos::Peruttu:
+      break;
+    case Tulostustulos::EiKirjastoa:
+      syy = tulos.syy;
       break;
     case Tulostustulos::EiTallennettu:
-      return QStringLiteral("Yhteenvetoa ei voitu tallentaa tiedostoon %1:\n%2").arg(kirjoitin.outputFileName(), tulos.syy);
+      syy = QStringLiteral("Yhteenvetoa ei voitu tallentaa tiedostoon %1:\n%2").arg(tulos.tiedosto, tulos.syy);
+      break;
+    case Tulostustulos::EiPiirretty:
+      if (tulos.pdf) {
+        syy = QStringLiteral("Yhteenvedosta ei voitu tehdä PDF-tiedostoa.");
+        break;
+      }
+      [[fallthrough]];
     case Tulostustulos::KirjoitinVirhe:
+      syy = QStringLiteral("Yhteenvetoa ei voitu tulostaa: kirjoitin %1 ei ole käytettävissä.").arg(tulos.kirjoitin);
       break;
   }
-  return QStringLiteral("Yhteenvetoa ei voitu tulostaa: kirjoitin %1 ei ole käytettävissä.").arg(kirjoitin.printerName());
+  if (!syy.isEmpty()) app.vuorovaikutus.Varoita(syy);
 }
 
 void Luokkaikkuna::Vie_Click() {

@@ -14,7 +14,6 @@ class QCheckBox;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -37,7 +36,6 @@ public:
   void Tulosta_Click();
   // Prints on a printer that is already set up; the reason of a failure, or
   // empty.
-  QString tulosta(QPrinter& kirjoitin);
   // Asks for a folder and writes the three files there, each existing one
   // only after the question.
   void Vie_Click();

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,18 +21,12 @@
 #include "report/ui/Kirjoitinpinta.h"
 #include "report/ui/Nappaintilastoikkuna.h"
 #include "report/ui/Raporttisivu.h"
+#include "report/ui/Tulostinkirjasto.h"
 
 namespace {
 
 constexpr double kSivunVasen = 120;
 constexpr double kSivunLeveys = 6735;
-
-bool järjestelmänDialogi(QPrinter& kirjoitin, QWidget* omistaja) {
-  AsennaKäännös();
-  QPrintDialog dialogi(&kirjoitin, omistaja);
-  dialogi.setWindowTitle(QStringLiteral("Tulosta"));
-  return dialogi.exec() == QDialog::Accepted;
-}
 
 }  // namespace
 
@@ -164,34 +156,14 @@ void Tulostusruutu::Sulje_Click() { reject(); }
 
 void Tulostusruutu::Tulosta_Click() {
   Sovellus& app = ui_.app;
-  const QString nimi = app.RaporttiLaji == 1 ? QStringLiteral("Reaktionopeustilasto")
-                                             : QStringLiteral("Tilasto");
-  QPrinter kirjoitin(QPrinter::HighResolution);
-  kirjoitin.setDocName(nimi);
-  kirjoitin.setCreator(QStringLiteral("Sormeri"));
-  // Choosing PDF output proposes the report's own file in the working folder;
-  // a printer, where the machine has one, stays the first choice.
-  kirjoitin.setOutputFileName(app.kansio.absoluteFilePath(nimi + QStringLiteral(".pdf")));
-  kirjoitin.setOutputFormat(QPrinter::NativeFormat);
-  kirjoitin.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  const bool valittu = ui_.Tulostusdialogi ? ui_.Tulostusdialogi(kirjoitin, this)
-                                           : järjestelmänDialogi(kirjoitin, this);
-  if (!valittu) return;
-
-  Vuorovaikutus& v = app.vuorovaikutus;
-  v.TiimalasiPäälle();
-  const QString syy = tulosta(kirjoitin);
-  QCoreApplication::processEvents();
-  v.TiimalasiPois();
-  if (!syy.isEmpty()) v.Varoita(syy);
-}
-
-QString Tulostusruutu::tulosta(QPrinter& kirjoitin) {
+  Tulostettava t;
+  t.nimi = app.RaporttiLaji == 1 ? QStringLiteral("Reaktionopeustilasto") : QStringLiteral("Tilasto");
+  t.pdfTiedosto = app.kansio.absoluteFilePath(t.nimi + QStringLiteral(".pdf"));
   // The typing statistics end with a page of the speed tests' chart, when
   // the learner has taken any.
-  const Kaavio kaavio = Nopeustestikaavio(ui_.app.historia.merkinnät(ui_.app.Käyttäjät.value(ui_.app.KäyttäjäNro)));
-  const Kaaviotoiminnot* kirjasto = ui_.app.RaporttiLaji == 0 && !kaavio.tyhjä() ? Kaaviot() : nullptr;
-  const Tulostustulos tulos = TulostaRaportti(kirjoitin, Picture2->font(), [&](Kirjoitinpinta& pinta) {
+  const Kaavio kaavio = Nopeustestikaavio(app.historia.merkinnät(app.Käyttäjät.value(app.KäyttäjäNro)));
+  const Kaaviotoiminnot* kirjasto = app.RaporttiLaji == 0 && !kaavio.tyhjä() ? Kaaviot() : nullptr;
+  const Tulostustulos tulos = TulostaRaportti(ui_, this, t, Picture2->font(), [&](Kirjoitinpinta& pinta) {
     if (kirjasto)
       pinta.loppusivu = [&](QPainter& maalari, const QRectF& alue) {
         // As wide as the page, in the proportions of the window's chart.
@@ -203,22 +175,27 @@ QString Tulostusruutu::tulosta(QPrinter& kirjoitin) {
     raportti_->Kirjoittimelle = 0;
     raportti_->asetaKirjoitin(nullptr);
   });
-  const QString nimi = kirjoitin.printerName();
-  switch (tulos.laji) {
-    case Tulostustulos::Onnistui:
-      return {};
-    case Tulostustulos::EiPiirretty:
-      if (tulos.pdf) return QStringLiteral("Tilastosta ei voitu tehdä PDF-tiedostoa.");
-      return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
-             QStringLiteral(" ei ole käytettävissä.");
-    case Tulostustulos::EiTallennettu:
-      return QStringLiteral("Tilastoa ei voitu tallentaa tiedostoon ") + kirjoitin.outputFileName() +
-             QStringLiteral(":\n") + tulos.syy;
-    case Tulostustulos::KirjoitinVirhe:
-      return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + nimi +
-             QStringLiteral(" ilmoitti virheestä.");
-  }
-  return {};
+  const QString syy = [&]() -> QString {
+    switch (tulos.laji) {
+      case Tulostustulos::Onnistui:
+      case Tulostustulos::Peruttu:
+        return {};
+      case Tulostustulos::EiKirjastoa:
+        return tulos.syy;
+      case Tulostustulos::EiPiirretty:
+        if (tulos.pdf) return QStringLiteral("Tilastosta ei voitu tehdä PDF-tiedostoa.");
+        return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + tulos.kirjoitin +
+               QStringLiteral(" ei ole käytettävissä.");
+      case Tulostustulos::EiTallennettu:
+        return QStringLiteral("Tilastoa ei voitu tallentaa tiedostoon ") + tulos.tiedosto + QStringLiteral(":\n") +
+               tulos.syy;
+      case Tulostustulos::KirjoitinVirhe:
+        return QStringLiteral("Tilastoa ei voitu tulostaa: kirjoitin ") + tulos.kirjoitin +
+               QStringLiteral(" ilmoitti virheestä.");
+    }
+    return {};
+  }();
+  if (!syy.isEmpty()) app.vuorovaikutus.Varoita(syy);
 }
 
 void Tulostusruutu::keyPressEvent(QKeyEvent* e) {

@@ -9,7 +9,6 @@
 #include "report/Raportti.h"
 
 struct Käyttöliittymä;
-class QPrinter;
 class QPushButton;
 class QScrollBar;
 class Raporttisivu;
@@ -39,7 +38,6 @@ public:
 
   // Prints the last report on a printer that is already set up; returns an
   // empty text or the reason of a failure.
-  QString tulosta(QPrinter& kirjoitin);
 
   Raportti& raportti() { return *raportti_; }
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Start-up in instructions: the installed program and the bare window each run
+# once under callgrind, which writes its counts when the first window is
+# about to be mapped (xcb_map_window). Unlike the clock, the counts hardly
+# move with the other loads of a shared machine, so a change of a few per
+# cent shows. They leave out what the clock also sees (page faults, the
+# file cache, the X server), so read them beside bench/startup.sh.
+# Usage: bench/startup_callgrind.sh [BUILD-DIR]
+set -euo pipefail
+build=$(readlink -f "${1:-build}")
+command -v valgrind >/dev/null || { echo "valgrind is missing" >&2; exit 1; }
+tmp=$(mktemp -d)
+cmake --install "$build" --prefix "$tmp/usr" --strip >/dev/null
+n=97
+while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
+export DISPLAY=":$n" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset XDG_DATA_HOME SORMERI_HOME
+sleep 1
+
+toinen="$tmp/toinen"; mkdir -p "$toinen/.local/share/sormeri"
+cp "$tmp"/usr/share/sormeri/* "$toinen/.local/share/sormeri/"
+printf 'Nimi=Testaaja\r\n' > "$toinen/.local/share/sormeri/Kayttaja.Dat"
+
+# Instructions until the first window is about to be mapped.
+laske() {
+  local nimi=$1 otsikko=$2; shift 2
+  (cd "$toinen/.local/share/sormeri" &&
+    HOME="$toinen" valgrind --tool=callgrind --dump-before=xcb_map_window \
+      --callgrind-out-file="$tmp/$nimi" "$@" >/dev/null 2>&1) &
+  local pid=$!
+  xdotool search --sync --onlyvisible --name "$otsikko" >/dev/null
+  pkill -TERM -f "callgrind-out-file=$tmp/$nimi" || true
+  wait $pid 2>/dev/null || true
+  callgrind_annotate "$tmp/$nimi.1" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}'
+}
+bare=$(laske bare bare "$build/bench/bare_window")
+second=$(laske second Sormeri-kymmensormi "$tmp/usr/bin/sormeri")
+printf '%-28s %14s %7s\n' "" "instructions" "ratio"
+printf '%-28s %14d\n' "bare window" "$bare"
+printf '%-28s %14d %7.3f\n' "second start (main)" "$second" "$(echo "$second / $bare" | bc -l)"
