@@ -12,23 +12,8 @@ build=$(readlink -f "${1:-build}")
 rounds=${2:-15}
 watch="$build/bench/mapwatch"
 bare="$build/bench/bare_window"
-tmp=$(mktemp -d)
-cmake --install "$build" --prefix "$tmp/usr" --strip >/dev/null
-prog="$tmp/usr/bin/sormeri"
-
-n=97
-while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export DISPLAY=":$n" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset XDG_DATA_HOME SORMERI_HOME
-sleep 1
-
+source "$(dirname "$0")/asennettu.sh"
 tyhja="$tmp/tyhja"; mkdir -p "$tyhja"
-toinen="$tmp/toinen"; mkdir -p "$toinen/.local/share/sormeri"
-cp "$tmp"/usr/share/sormeri/* "$toinen/.local/share/sormeri/"
-printf 'Nimi=Testaaja\r\n' > "$toinen/.local/share/sormeri/Kayttaja.Dat"
 luokka="$tmp/luokka"; mkdir -p "$luokka"
 cp "$tmp"/usr/share/sormeri/* "$luokka/"
 printf 'Nimi=Testaaja\r\n' > "$luokka/Kayttaja.Dat"

@@ -9,20 +9,7 @@
 set -euo pipefail
 build=$(readlink -f "${1:-build}")
 command -v valgrind >/dev/null || { echo "valgrind is missing" >&2; exit 1; }
-tmp=$(mktemp -d)
-cmake --install "$build" --prefix "$tmp/usr" --strip >/dev/null
-n=97
-while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export DISPLAY=":$n" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-unset XDG_DATA_HOME SORMERI_HOME
-sleep 1
-
-toinen="$tmp/toinen"; mkdir -p "$toinen/.local/share/sormeri"
-cp "$tmp"/usr/share/sormeri/* "$toinen/.local/share/sormeri/"
-printf 'Nimi=Testaaja\r\n' > "$toinen/.local/share/sormeri/Kayttaja.Dat"
+source "$(dirname "$0")/asennettu.sh"
 
 # Instructions until the first window is about to be mapped.
 laske() {

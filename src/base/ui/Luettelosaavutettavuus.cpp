@@ -32,35 +32,46 @@ QString nimi(const QVariant& oma, const QVariant& näkyvä) {
   return t.isEmpty() ? näkyvä.toString() : t;
 }
 
-// A row's or a column's heading, or (otsake < 0) the corner between them.
-class Otsakesolu : public QAccessibleInterface {
+// An item that a widget shows and that has no object or children of its
+// own: a heading, a list item, a tab.
+template <class W>
+class Lehti : public QAccessibleInterface {
 public:
-  Otsakesolu(QAbstractItemView* v, int kohta, Qt::Orientation suunta) : v_(v), kohta_(kohta), suunta_(suunta) {}
-  QHeaderView* otsake() const { return suunta_ == Qt::Horizontal ? vaakaotsake(v_) : pystyotsake(v_); }
-  bool kulma() const { return kohta_ < 0; }
-
-  bool isValid() const override {
-    if (!v_ || !v_->model()) return false;
-    if (kulma()) return true;
-    const int määrä = suunta_ == Qt::Horizontal ? v_->model()->columnCount() : v_->model()->rowCount();
-    return kohta_ < määrä;
-  }
+  explicit Lehti(W* w) : w_(w) {}
   QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(v_); }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(w_); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+  QPointer<W> w_;
+};
+
+// A row's or a column's heading, or (otsake < 0) the corner between them.
+class Otsakesolu : public Lehti<QAbstractItemView> {
+public:
+  Otsakesolu(QAbstractItemView* v, int kohta, Qt::Orientation suunta) : Lehti(v), kohta_(kohta), suunta_(suunta) {}
+  QHeaderView* otsake() const { return suunta_ == Qt::Horizontal ? vaakaotsake(w_) : pystyotsake(w_); }
+  bool kulma() const { return kohta_ < 0; }
+
+  bool isValid() const override {
+    if (!w_ || !w_->model()) return false;
+    if (kulma()) return true;
+    const int määrä = suunta_ == Qt::Horizontal ? w_->model()->columnCount() : w_->model()->rowCount();
+    return kohta_ < määrä;
+  }
   QAccessible::Role role() const override {
     if (kulma()) return QAccessible::Pane;
     return suunta_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
   }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || kulma() || !isValid()) return {};
-    const QAbstractItemModel* m = v_->model();
+    const QAbstractItemModel* m = w_->model();
     return nimi(m->headerData(kohta_, suunta_, Qt::AccessibleTextRole), m->headerData(kohta_, suunta_));
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     QHeaderView* h = otsake();
     if (!h || kulma() || !h->isVisible()) return {};
@@ -71,30 +82,23 @@ public:
   QAccessible::State state() const override {
     QAccessible::State s;
     QHeaderView* h = otsake();
-    s.invisible = kulma() ? !(vaakaotsake(v_) && vaakaotsake(v_)->isVisible() && pystyotsake(v_) &&
-                              pystyotsake(v_)->isVisible())
+    s.invisible = kulma() ? !(vaakaotsake(w_) && vaakaotsake(w_)->isVisible() && pystyotsake(w_) &&
+                              pystyotsake(w_)->isVisible())
                           : !h || !h->isVisible();
     return s;
   }
 
 private:
-  QPointer<QAbstractItemView> v_;
   int kohta_;
   Qt::Orientation suunta_;
 };
 
 // One item of the view: a list item or a table cell.
-class Solu : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+class Solu : public Lehti<QAbstractItemView>, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
-  Solu(QAbstractItemView* v, const QModelIndex& i, QAccessible::Role rooli) : v_(v), i_(i), rooli_(rooli) {}
+  Solu(QAbstractItemView* v, const QModelIndex& i, QAccessible::Role rooli) : Lehti(v), i_(i), rooli_(rooli) {}
 
-  bool isValid() const override { return v_ && i_.isValid(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(v_); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  bool isValid() const override { return w_ && i_.isValid(); }
   QAccessible::Role role() const override { return rooli_; }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
@@ -113,10 +117,9 @@ public:
         return {};
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!isValid() || !v_->isVisible()) return {};
-    return globaalisti(v_->viewport(), v_->visualRect(i_));
+    if (!isValid() || !w_->isVisible()) return {};
+    return globaalisti(w_->viewport(), w_->visualRect(i_));
   }
 
   QAccessible::State state() const override {
@@ -125,20 +128,20 @@ public:
       s.invalid = true;
       return s;
     }
-    const QRect näkymä = globaalisti(v_, v_->rect());
-    s.invisible = !v_->isVisible() || !näkymä.intersects(rect());
-    const QItemSelectionModel* valinta = v_->selectionModel();
+    const QRect näkymä = globaalisti(w_, w_->rect());
+    s.invisible = !w_->isVisible() || !näkymä.intersects(rect());
+    const QItemSelectionModel* valinta = w_->selectionModel();
     s.selected = valinta && valinta->isSelected(i_);
     // The current item is where the keyboard is only while its view has
     // the keyboard.
-    s.focused = valinta && v_->hasFocus() && valinta->currentIndex() == i_;
+    s.focused = valinta && w_->hasFocus() && valinta->currentIndex() == i_;
     const Qt::ItemFlags liput = i_.flags();
-    s.disabled = !(liput & Qt::ItemIsEnabled) || !v_->isEnabled();
-    if (liput & Qt::ItemIsSelectable && v_->selectionMode() != QAbstractItemView::NoSelection) {
+    s.disabled = !(liput & Qt::ItemIsEnabled) || !w_->isEnabled();
+    if (liput & Qt::ItemIsSelectable && w_->selectionMode() != QAbstractItemView::NoSelection) {
       s.selectable = true;
       s.focusable = true;
-      s.multiSelectable = v_->selectionMode() == QAbstractItemView::MultiSelection;
-      s.extSelectable = v_->selectionMode() == QAbstractItemView::ExtendedSelection;
+      s.multiSelectable = w_->selectionMode() == QAbstractItemView::MultiSelection;
+      s.extSelectable = w_->selectionMode() == QAbstractItemView::ExtendedSelection;
     }
     if (liput & Qt::ItemIsUserCheckable) {
       s.checkable = true;
@@ -154,28 +157,28 @@ public:
   int rowExtent() const override { return 1; }
   int columnIndex() const override { return i_.column(); }
   int rowIndex() const override { return i_.row(); }
-  bool isSelected() const override { return isValid() && v_->selectionModel() && v_->selectionModel()->isSelected(i_); }
+  bool isSelected() const override { return isValid() && w_->selectionModel() && w_->selectionModel()->isSelected(i_); }
   QList<QAccessibleInterface*> columnHeaderCells() const override {
-    return otsakkeet(vaakaotsake(v_), i_.column(), Qt::Horizontal);
+    return otsakkeet(vaakaotsake(w_), i_.column(), Qt::Horizontal);
   }
   QList<QAccessibleInterface*> rowHeaderCells() const override {
-    return otsakkeet(pystyotsake(v_), i_.row(), Qt::Vertical);
+    return otsakkeet(pystyotsake(w_), i_.row(), Qt::Vertical);
   }
   QAccessibleInterface* table() const override { return parent(); }
 
   // A reader may move the keyboard to the item: it becomes current and
   // chosen, as an arrow key would make it.
   QStringList actionNames() const override {
-    if (!isValid() || !(i_.flags() & Qt::ItemIsSelectable) || v_->selectionMode() == QAbstractItemView::NoSelection)
+    if (!isValid() || !(i_.flags() & Qt::ItemIsSelectable) || w_->selectionMode() == QAbstractItemView::NoSelection)
       return {};
     return {setFocusAction()};
   }
   void doAction(const QString& toiminto) override {
     if (toiminto != setFocusAction() || actionNames().isEmpty()) return;
     QItemSelectionModel::SelectionFlags tapa = QItemSelectionModel::ClearAndSelect;
-    if (v_->selectionBehavior() == QAbstractItemView::SelectRows) tapa |= QItemSelectionModel::Rows;
-    v_->selectionModel()->setCurrentIndex(i_, tapa);
-    v_->setFocus(Qt::OtherFocusReason);
+    if (w_->selectionBehavior() == QAbstractItemView::SelectRows) tapa |= QItemSelectionModel::Rows;
+    w_->selectionModel()->setCurrentIndex(i_, tapa);
+    w_->setFocus(Qt::OtherFocusReason);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -184,8 +187,8 @@ private:
     QAccessibleInterface* t = parent();
     QAccessibleTableInterface* taulukko = t ? t->tableInterface() : nullptr;
     if (!h || !taulukko) return {};
-    const int pysty = pystyotsake(v_) ? 1 : 0;
-    const int sarakkeita = v_->model()->columnCount() + pysty;
+    const int pysty = pystyotsake(w_) ? 1 : 0;
+    const int sarakkeita = w_->model()->columnCount() + pysty;
     // The headings are the table's own children: the first row, or the
     // first item of each row.
     const int lapsi = suunta == Qt::Horizontal ? kohta + pysty : (kohta + 1) * sarakkeita;
@@ -193,7 +196,6 @@ private:
     return o ? QList<QAccessibleInterface*>{o} : QList<QAccessibleInterface*>{};
   }
 
-  QPointer<QAbstractItemView> v_;
   QPersistentModelIndex i_;
   QAccessible::Role rooli_;
 };
@@ -366,16 +368,10 @@ private:
 };
 
 // One tab of a tab bar.
-class Välilehti : public QAccessibleInterface, public QAccessibleActionInterface {
+class Välilehti : public Lehti<QTabBar>, public QAccessibleActionInterface {
 public:
-  Välilehti(QTabBar* p, int i) : p_(p), i_(i) {}
-  bool isValid() const override { return p_ && i_ < p_->count(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(p_); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  Välilehti(QTabBar* p, int i) : Lehti(p), i_(i) {}
+  bool isValid() const override { return w_ && i_ < w_->count(); }
   QAccessible::Role role() const override { return QAccessible::PageTab; }
   void* interface_cast(QAccessible::InterfaceType t) override {
     return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
@@ -383,16 +379,15 @@ public:
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
     if (t == QAccessible::Name) {
-      const QString oma = p_->accessibleTabName(i_);
-      return oma.isEmpty() ? QString(p_->tabText(i_)).remove(u'&') : oma;
+      const QString oma = w_->accessibleTabName(i_);
+      return oma.isEmpty() ? QString(w_->tabText(i_)).remove(u'&') : oma;
     }
-    if (t == QAccessible::Description) return p_->tabToolTip(i_);
+    if (t == QAccessible::Description) return w_->tabToolTip(i_);
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!isValid() || !p_->isVisible()) return {};
-    return globaalisti(p_, p_->tabRect(i_));
+    if (!isValid() || !w_->isVisible()) return {};
+    return globaalisti(w_, w_->tabRect(i_));
   }
   QAccessible::State state() const override {
     QAccessible::State s;
@@ -400,21 +395,20 @@ public:
       s.invalid = true;
       return s;
     }
-    s.invisible = !p_->isVisible() || !p_->isTabVisible(i_) || !p_->rect().intersects(p_->tabRect(i_));
-    s.disabled = !p_->isEnabled() || !p_->isTabEnabled(i_);
-    s.selectable = s.focusable = p_->focusPolicy() != Qt::NoFocus;
-    s.selected = p_->currentIndex() == i_;
-    s.focused = s.selected && p_->hasFocus();
+    s.invisible = !w_->isVisible() || !w_->isTabVisible(i_) || !w_->rect().intersects(w_->tabRect(i_));
+    s.disabled = !w_->isEnabled() || !w_->isTabEnabled(i_);
+    s.selectable = s.focusable = w_->focusPolicy() != Qt::NoFocus;
+    s.selected = w_->currentIndex() == i_;
+    s.focused = s.selected && w_->hasFocus();
     return s;
   }
   QStringList actionNames() const override { return isValid() ? QStringList{pressAction()} : QStringList{}; }
   void doAction(const QString& toiminto) override {
-    if (toiminto == pressAction() && isValid() && p_->isTabEnabled(i_)) p_->setCurrentIndex(i_);
+    if (toiminto == pressAction() && isValid() && w_->isTabEnabled(i_)) w_->setCurrentIndex(i_);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-  QPointer<QTabBar> p_;
   int i_;
 };
 

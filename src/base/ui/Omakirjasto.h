@@ -9,3 +9,23 @@
 // resolves its entry point haku. Null when neither can be had, with the
 // loader's reason in syy.
 QFunctionPointer LataaOmaKirjasto(const QString& tiedosto, const char* haku, QString* syy);
+
+// The entry point's table of functions: linkattu when the library's code is
+// linked into this program (the tests), else the library's, loaded on the
+// first call. Null when it cannot be loaded, with eiLöydy and the loader's
+// reason in parentheses in syy.
+template <class Toiminnot>
+const Toiminnot* OmatToiminnot(const Toiminnot* (*linkattu)(), const QString& tiedosto, const char* haku,
+                               const QString& eiLöydy, QString* syy) {
+  if (linkattu) return linkattu();
+  static const Toiminnot* toiminnot = nullptr;
+  static QString virhe;
+  if (!toiminnot && virhe.isEmpty()) {
+    QString syyt;
+    using Haku = const Toiminnot* (*)();
+    if (const auto f = reinterpret_cast<Haku>(LataaOmaKirjasto(tiedosto, haku, &syyt))) toiminnot = f();
+    if (!toiminnot) virhe = eiLöydy + QStringLiteral(" (") + syyt + u')';
+  }
+  if (syy) *syy = virhe;
+  return toiminnot;
+}

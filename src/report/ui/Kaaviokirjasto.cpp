@@ -7,17 +7,6 @@
 extern "C" const Kaaviotoiminnot* sormeri_kaaviot() __attribute__((weak));
 
 const Kaaviotoiminnot* Kaaviot(QString* syy) {
-  if (sormeri_kaaviot) return sormeri_kaaviot();
-  static const Kaaviotoiminnot* toiminnot = nullptr;
-  static QString virhe;
-  if (!toiminnot && virhe.isEmpty()) {
-    QString syyt;
-    using Haku = const Kaaviotoiminnot* (*)();
-    if (const auto haku = reinterpret_cast<Haku>(
-            LataaOmaKirjasto(QStringLiteral("libsormeri_kaaviot.so"), "sormeri_kaaviot", &syyt)))
-      toiminnot = haku();
-    if (!toiminnot) virhe = QStringLiteral("Kaavioita ei voitu näyttää: kaaviokirjastoa ei löytynyt (") + syyt + u')';
-  }
-  if (syy) *syy = virhe;
-  return toiminnot;
+  return OmatToiminnot(sormeri_kaaviot, QStringLiteral("libsormeri_kaaviot.so"), "sormeri_kaaviot",
+                       QStringLiteral("Kaavioita ei voitu näyttää: kaaviokirjastoa ei löytynyt"), syy);
 }
