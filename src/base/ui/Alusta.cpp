@@ -1,5 +1,8 @@
 #include "base/ui/Alusta.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -168,4 +171,16 @@ int Virtuaalinäppäin(const QKeyEvent& e) {
   const QString t = e.text();
   if (!t.isEmpty() && t[0].isPrint()) return 229;
   return 0;
+}
+
+void MuotoileLukutaulukko(QTableView* t) {
+  t->verticalHeader()->hide();
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setTabKeyNavigation(false);
+  t->setAlternatingRowColors(true);
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+  t->horizontalHeader()->setSectionsClickable(true);
+  t->horizontalHeader()->setStretchLastSection(true);
 }

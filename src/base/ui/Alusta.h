@@ -6,6 +6,7 @@
 #include <cmath>
 
 class QKeyEvent;
+class QTableView;
 class QWidget;
 
 // 15 twips make one logical pixel; Qt scales logical pixels on dense screens.
@@ -20,6 +21,10 @@ void sijoita(QWidget* w, double x, double y, double leveys, double korkeus);
 
 // "MS Sans Serif" of the old desktop: a sans face at the given size.
 QFont SansFontti(double pisteet, bool lihava = false);
+
+// A table of figures to read and sort, not to edit: whole rows chosen one at
+// a time, a click on a heading sorts, Tab leaves it, rows one line high.
+void MuotoileLukutaulukko(QTableView* t);
 
 // Pixels that rivit lines of text take in the font f, as a label lays them out.
 int rivienKorkeus(const QFont& f, int rivit);

@@ -74,16 +74,8 @@ Luokkaikkuna::Luokkaikkuna(Käyttöliittymä& ui, QWidget* parent) : QDialog(par
     otsake->setData(Qt::AccessibleTextRole, Luokkaotsake(s));
     Taulukko->setHorizontalHeaderItem(s, otsake);
   }
-  Taulukko->verticalHeader()->hide();
-  Taulukko->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Taulukko->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Taulukko->setSelectionMode(QAbstractItemView::SingleSelection);
-  Taulukko->setTabKeyNavigation(false);
-  Taulukko->setAlternatingRowColors(true);
+  MuotoileLukutaulukko(Taulukko);
   Taulukko->setWordWrap(false);
-  Taulukko->verticalHeader()->setDefaultSectionSize(Taulukko->fontMetrics().height() + 6);
-  Taulukko->horizontalHeader()->setSectionsClickable(true);
-  Taulukko->horizontalHeader()->setStretchLastSection(true);
   Taulukko->setAccessibleName(QStringLiteral("Oppilaat"));
   TaulukkoOtsikko->setBuddy(Taulukko);
   AsetaOhjeteksti(Taulukko, QStringLiteral("Jokaisen oppilaan harjoitukset, nopeustestit, harjoitusaika ja "

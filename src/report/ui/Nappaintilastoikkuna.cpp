@@ -92,16 +92,8 @@ Näppäintilastoikkuna::Näppäintilastoikkuna(Käyttöliittymä& ui, QWidget* p
   QStringList otsakkeet;
   for (const char* s : kSarakkeet) otsakkeet << QString::fromUtf8(s);
   Taulukko->setHorizontalHeaderLabels(otsakkeet);
-  Taulukko->verticalHeader()->hide();
-  Taulukko->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Taulukko->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Taulukko->setSelectionMode(QAbstractItemView::SingleSelection);
-  Taulukko->setTabKeyNavigation(false);
-  Taulukko->setAlternatingRowColors(true);
-  Taulukko->verticalHeader()->setDefaultSectionSize(Taulukko->fontMetrics().height() + 6);
-  Taulukko->horizontalHeader()->setSectionsClickable(true);
+  MuotoileLukutaulukko(Taulukko);
   Taulukko->horizontalHeader()->setSortIndicatorShown(false);
-  Taulukko->horizontalHeader()->setStretchLastSection(true);
   Taulukko->setAccessibleName(QStringLiteral("Merkit"));
   TaulukkoOtsikko->setBuddy(Taulukko);
   AsetaOhjeteksti(Taulukko, QStringLiteral("Jokaisen harjoitellun merkin yritykset, virheet ja keskiaika; "
