@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "Ikkunapenkki.h"
 #include "Penkkikansio.h"
 #include "base/Hiljainen.h"
 #include "report/ui/Edistymisikkuna.h"
@@ -83,11 +84,4 @@ BENCHMARK(BM_AvaaEdistyminen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication sovellus(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return AjaIkkunapenkit(argc, argv); }

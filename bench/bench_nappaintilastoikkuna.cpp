@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "Ikkunapenkki.h"
 #include "Penkkikansio.h"
 #include "base/Hiljainen.h"
 #include "report/ui/Nappaintilastoikkuna.h"
@@ -65,11 +66,4 @@ BENCHMARK(BM_AvaaNappaintilasto)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication sovellus(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return AjaIkkunapenkit(argc, argv); }

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <QTimer>
 
+#include "Ikkunapenkki.h"
 #include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 #include "base/Todelliset.h"
@@ -171,11 +172,4 @@ BENCHMARK(BM_Reaktionopeus_NappainJaPiirto);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication sovellus(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return AjaIkkunapenkit(argc, argv); }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Ikkunapenkki.h"
 #include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 #include "base/Todelliset.h"
@@ -168,12 +169,4 @@ BENCHMARK(BM_Avaus<Peli_PutoavatLaatikot>)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication sovellus(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return AjaIkkunapenkit(argc, argv); }

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "Ikkunapenkki.h"
 #include "Penkkikansio.h"
 #include "base/Hiljainen.h"
 #include "base/Cp1252.h"
@@ -109,11 +110,4 @@ BENCHMARK(BM_Tilasto_Pdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication sovellus(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return AjaIkkunapenkit(argc, argv); }
