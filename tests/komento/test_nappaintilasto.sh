@@ -6,10 +6,10 @@ set -euo pipefail
 ohjelma=$1
 kansio=$(mktemp -d)
 trap 'rm -rf "$kansio"' EXIT
-virhe() { echo "FAIL: $*" >&2; exit 1; }
 
 # Neither X nor Wayland: a program that made its application would end here.
 aja() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$ohjelma" "$@"; }
+source "$(dirname "$0")/lib.sh"
 
 # Väinö as the user file stores him, in Windows-1252.
 printf 'Nimi=Aino\r\nNimi=V\xe4in\xf6\r\n' > "$kansio/Kayttaja.Dat"
@@ -33,17 +33,6 @@ tulos=$(aja --kansio "$kansio" --nappaintilasto Väinö) || virhe "exit status $
 tulos=$(SORMERI_HOME="$kansio" aja --nappaintilasto Väinö) || virhe "exit status $? with SORMERI_HOME"
 [ "$tulos" = "$odotettu" ] || virhe "CSV from SORMERI_HOME differs"
 
-# ODOTETTU_TILA ODOTETTU_VIRHE ARGUMENTIT...: standard output stays empty.
-epäonnistuu() {
-  local tila=$1 viesti=$2 ulos err s=0
-  shift 2
-  err=$(mktemp)
-  ulos=$(aja "$@" 2>"$err") || s=$?
-  [ "$s" = "$tila" ] || virhe "$*: exit status $s, not $tila"
-  [ -z "$ulos" ] || virhe "$*: printed $ulos"
-  grep -qF -- "$viesti" "$err" || virhe "$*: message $(cat "$err")"
-  rm -f "$err"
-}
 epäonnistuu 1 "sormeri: Käyttäjää \"Ville\" ei ole kansion $kansio käyttäjätiedostossa Kayttaja.Dat." \
   --kansio "$kansio" --nappaintilasto Ville
 epäonnistuu 1 "sormeri: Kansiota $kansio/puuttuu ei ole." --kansio "$kansio/puuttuu" --nappaintilasto Aino

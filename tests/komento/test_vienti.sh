@@ -10,8 +10,8 @@ trap 'chmod -R u+w "$juuri"; rm -rf "$juuri"' EXIT
 kansio=$juuri/luokka
 kohde=$juuri/vienti
 mkdir "$kansio" "$kohde"
-virhe() { echo "FAIL: $*" >&2; exit 1; }
 aja() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$ohjelma" "$@"; }
+source "$(dirname "$0")/lib.sh"
 
 # Väinö as the user file stores him, in Windows-1252; Öljy never practised.
 printf 'Nimi=Aino\r\nHarjoitus 1 = 3, 0, 400, 4,-1\r\nNimi=V\xe4in\xf6\r\nNopeustesti '"'"'Testi.Nop'"'"' = 1505, 31\r\nNimi=\xd6ljy\r\n' \
@@ -46,17 +46,6 @@ rm "$kohde"/*.csv
 SORMERI_HOME="$kansio" aja --vie "$kohde" || virhe "exit status $? with SORMERI_HOME"
 [ -f "$kohde/historia.csv" ] || virhe "nothing written with SORMERI_HOME"
 
-# ODOTETTU_TILA ODOTETTU_VIRHE ARGUMENTIT...: standard output stays empty.
-epäonnistuu() {
-  local tila=$1 viesti=$2 ulos err s=0
-  shift 2
-  err=$(mktemp)
-  ulos=$(aja "$@" 2>"$err") || s=$?
-  [ "$s" = "$tila" ] || virhe "$*: exit status $s, not $tila"
-  [ -z "$ulos" ] || virhe "$*: printed $ulos"
-  grep -qF -- "$viesti" "$err" || virhe "$*: message $(cat "$err")"
-  rm -f "$err"
-}
 epäonnistuu 1 "sormeri: Kansiota $juuri/puuttuu ei ole." --kansio "$juuri/puuttuu" --vie "$kohde"
 epäonnistuu 1 "sormeri: Kansiota $juuri/ei ei ole." --kansio "$kansio" --vie "$juuri/ei"
 epäonnistuu 1 "sormeri: Kansiossa $kohde ei ole käyttäjätiedostoa Kayttaja.Dat." --kansio "$kohde" --vie "$juuri"
