@@ -5,18 +5,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "Pysahtynyt.h"
 #include "base/Hiljainen.h"
 #include "store/Sovellus.h"
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 struct Penkkikansio {
   QTemporaryDir tmp;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+#include "Pysahtynyt.h"
 #include "base/Hiljainen.h"
 #include "keyboard/Nappainsaannot.h"
 #include "base/Seams.h"
@@ -70,15 +71,6 @@ void BM_Rivinloppu_35SanaaJokaToinen(benchmark::State& s) { rivinLoppu(s, kLyhyt
 
 // One typed character through the drill, for scale: the key filter and the
 // append to the line, nothing else.
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 0; }
-  double monotoninen() override { return 0; }
-};
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
-
 void BM_Merkki(benchmark::State& s) {
   Hiljainen v;
   Pysähtynyt k;

@@ -4,13 +4,13 @@
 
 #include <QDir>
 
+#include "Pysahtynyt.h"
 #include "base/Hiljainen.h"
 #include "base/Seams.h"
 #include "store/Sovellus.h"
 #include "texts/Nopeustestaus.h"
 
 namespace {
-
 
 // The time of day wraps at midnight; the monotonic clock never does.
 struct Kellotaulu : Kello {
@@ -22,11 +22,6 @@ struct Kellotaulu : Kello {
     päivä += s;
     if (päivä >= 86400) päivä -= 86400;
   }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
 };
 
 struct Testi : ::testing::Test {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "Pysahtynyt.h"
 #include "Apu.h"
 #include "base/Hiljainen.h"
 #include "Tallennuspinta.h"
@@ -18,16 +19,6 @@
 #include "texts/Nopeustestaus.h"
 
 namespace {
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
 
 struct Kirjoitin : ::testing::Test {
   Tallennuspinta sivu;

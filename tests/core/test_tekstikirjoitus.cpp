@@ -4,24 +4,11 @@
 #include <QDir>
 #include <memory>
 
+#include "Pysahtynyt.h"
 #include "base/Hiljainen.h"
 #include "store/Sovellus.h"
 #include "texts/Nopeustestaus.h"
 #include "texts/Tekstiharjoitus.h"
-
-namespace {
-
-struct Nolla : Satunnainen {
-  double seuraava() override { return 0; }
-  void siemenKellosta() override {}
-};
-
-struct Pysähtynyt : Kello {
-  double vuorokaudenSekunnit() override { return 36000; }
-  double monotoninen() override { return 1000; }
-};
-
-}  // namespace
 
 TEST(Tekstikirjoitus, AltWithAKeyTypesNothingInEitherDrill) {
   for (const bool nopeustesti : {false, true}) {

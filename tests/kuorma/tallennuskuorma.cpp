@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
   const qint64 kesto = a[4].toLongLong() * 1000;
 
   Vastaaja v;
-  Kello0 kello;
-  Satunnainen0 satunnainen;
+  Pysähtynyt kello;
+  Nolla satunnainen;
   Sovellus app(QDir(a[1]), v, kello, satunnainen);
   LueAsetukset(app);
   LueKäyttäjät(app);

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
   Pelaaja pelaaja;
   pelaaja.nimi = a[4];
   pelaaja.vastaa = a[5];
-  Kello0 kello;
-  Satunnainen0 satunnainen;
+  Pysähtynyt kello;
+  Nolla satunnainen;
   Sovellus app(QDir(a[1]), pelaaja, kello, satunnainen);
   TallennaPistetulos(app, qint16(a[2].toInt()), a[3].toDouble(), a.size() == 7, {});
   for (const QString& t : pelaaja.varoitukset) std::fprintf(stderr, "%s\n", qPrintable(t));
