@@ -136,6 +136,18 @@ e2e_window() {
   echo "$id"
 }
 
+# e2e_has_icon WIN: the window carries the program's icon in both sizes
+# (the task bar's and the title bar's); it comes once the first window is up.
+e2e_has_icon() {
+  local kuvakkeet=""
+  for _ in $(seq 40); do
+    kuvakkeet=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort | tr '\n' ' ')
+    [ "$kuvakkeet" = "Icon (128 x 128) Icon (32 x 32) " ] && return 0
+    sleep 0.05
+  done
+  e2e_fail "window $1 has the icons '$kuvakkeet'"
+}
+
 # e2e_window_of PID NAME: e2e_window for the window of one of several
 # programs running at once.
 e2e_window_of() {

@@ -145,10 +145,16 @@ int main(int argc, char* argv[]) {
   AsetaUlkoasu();
   QGuiApplication::setDesktopFileName(QStringLiteral("fi.sormeri.Sormeri"));
   AsennaSaavutettavuus();
-  QIcon kuvake;
-  kuvake.addPixmap(Kuva(QStringLiteral("sormeri")));
-  kuvake.addPixmap(Kuva(QStringLiteral("sormeri32")));
-  QApplication::setWindowIcon(kuvake);
+  // The icon goes to the windows on the first turn of the event loop, when the
+  // first window (the main window, a name prompt or a warning) is already up:
+  // set before it, it was converted and copied twice on the way to the first
+  // window, about 60 pages of memory that a bare window does not touch.
+  QTimer::singleShot(0, &sovellus, [] {
+    QIcon kuvake;
+    kuvake.addPixmap(Kuva(QStringLiteral("sormeri")));
+    kuvake.addPixmap(Kuva(QStringLiteral("sormeri32")));
+    QApplication::setWindowIcon(kuvake);
+  });
 
   QtVuorovaikutus vuorovaikutus;
   const Työkansio kansio = Työkansio::Valitse(
