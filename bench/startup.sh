@@ -26,15 +26,27 @@ printf 'Nimi=Testaaja\r\n' > "$luokka/Kayttaja.Dat"
 # One warm-up of each, so that the file cache is the same for all.
 "$watch" bare "$tyhja" "$bare" >/dev/null
 HOME="$toinen" "$watch" "Sormeri-kymmensormi" "$toinen" "$prog" >/dev/null
-for _ in $(seq "$rounds"); do
-  "$watch" bare "$tyhja" "$bare" >> "$tmp/bare"
-  HOME="$toinen" "$watch" "Sormeri-kymmensormi" "$toinen" "$prog" >> "$tmp/second"
-  "$watch" "Sormeri-kymmensormi" "$luokka" "$prog" >> "$tmp/class"
+# The three starts of a round take turns at going first: a start right after
+# another program was killed waits while the X server frees that program's
+# windows and pictures, which cost the start that always came after the
+# main window (the classroom folder) up to 0.1 of its ratio. A short pause
+# after each start lets the server finish.
+aja() {
+  case $1 in
+    0) "$watch" bare "$tyhja" "$bare" >> "$tmp/bare" ;;
+    1) HOME="$toinen" "$watch" "Sormeri-kymmensormi" "$toinen" "$prog" >> "$tmp/second" ;;
+    2) "$watch" "Sormeri-kymmensormi" "$luokka" "$prog" >> "$tmp/class" ;;
+  esac
+  sleep 0.1
+}
+for k in $(seq "$rounds"); do
+  for j in 0 1 2; do aja $(((k + j) % 3)); done
 done
 for _ in $(seq "$rounds"); do
   sync
   "$watch" bare "$tyhja" "$bare" >> "$tmp/bare1"
   koti="$tmp/koti$RANDOM$RANDOM"; mkdir -p "$koti"
+  sleep 0.1
   HOME="$koti" "$watch" "Syöttöruutu" "$koti" "$prog" >> "$tmp/first"
   [ -f "$koti/.local/share/sormeri/Harj1.txt" ] || { echo "first start did not seed" >&2; exit 1; }
   rm -rf "$koti"

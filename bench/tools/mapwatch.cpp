@@ -111,11 +111,18 @@ int main(int argc, char** argv) {
     XEvent e;
     XNextEvent(d, &e);
     if (e.type != MapNotify) continue;
+    // Read as the event arrives: the title is asked of the X server after
+    // that, and the answer waits behind whatever the program has sent it
+    // since (its first paint), so timing after the question added the
+    // program's first moments of drawing to its start.
+    const double kartalla = nyt() - alku;
+    const double käytetty = prosessoriMs(pid);
+    const long sivuja = sivuvirheet(pid);
     // Qt sets the title before mapping; a window without one is not ours.
     if (otsikko(d, e.xmap.window).rfind(haettu, 0) == 0) {
-      ms = nyt() - alku;
-      prosessori = prosessoriMs(pid);
-      virheet = sivuvirheet(pid);
+      ms = kartalla;
+      prosessori = käytetty;
+      virheet = sivuja;
     }
     if (nyt() - alku > 20000) break;
   }
