@@ -148,7 +148,7 @@ int main(int argc, char* argv[]) {
   // The icon goes to the windows on the first turn of the event loop, when the
   // first window (the main window, a name prompt or a warning) is already up:
   // set before it, it was converted and copied twice on the way to the first
-  // window, about 60 pages of memory that a bare window does not touch.
+  // window: some 80 page faults that a bare window does not take.
   QTimer::singleShot(0, &sovellus, [] {
     QIcon kuvake;
     kuvake.addPixmap(Kuva(QStringLiteral("sormeri")));
