@@ -28,9 +28,9 @@ printf 'Nimi=Testaaja\r\n' > "$luokka/Kayttaja.Dat"
 HOME="$toinen" "$watch" "Sormeri-kymmensormi" "$toinen" "$prog" >/dev/null
 # The three starts of a round take turns at going first: a start right after
 # another program was killed waits while the X server frees that program's
-# windows and pictures, which cost the start that always came after the
-# main window (the classroom folder) up to 0.1 of its ratio. A short pause
-# after each start lets the server finish.
+# windows and pictures (in one run the classroom start, which always came
+# right after the main window, measured 0.07 above the second start). A
+# short pause after each start lets the server finish.
 aja() {
   case $1 in
     0) "$watch" bare "$tyhja" "$bare" >> "$tmp/bare" ;;
@@ -70,27 +70,3 @@ rivi "second start (main)" "$tmp/second" "$tmp/bare"
 rivi "classroom folder (main)" "$tmp/class" "$tmp/bare"
 printf '%-28s %6.1f ms %7s %6.1f ms\n' "bare window, seeding pass" "$(col "$tmp/bare1" 1)" "" "$(col "$tmp/bare1" 3)"
 rivi "first start (seed, prompt)" "$tmp/first" "$tmp/bare1"
-
-# The same from the fastest tenth of each start (its tenth percentile): on a
-# shared machine the quickest runs are the ones that others' loads disturbed
-# least, so their ratio moves less from one run to the next than the median
-# does (two copies of one build in the same rounds: 1.03 and 1.05 against
-# the bare window, where their medians gave 1.10 and 1.13).
-kymmenes() { cut -d' ' -f"$2" "$1" | sort -g | awk '{a[NR]=$1} END {print a[int((NR + 9) / 10)]}'; }
-printf '\nfastest tenth of each (10th percentile)\n'
-printf '%-28s %8s %7s %9s %7s\n' "" "mapped" "ratio" "processor" "ratio"
-kymmenesrivi() {
-  local m p
-  m=$(kymmenes "$2" 1); p=$(kymmenes "$2" 3)
-  if [ -z "${3:-}" ]; then
-    printf '%-28s %6.1f ms %7s %6.1f ms\n' "$1" "$m" "" "$p"
-  else
-    printf '%-28s %6.1f ms %7.2f %6.1f ms %7.2f\n' "$1" "$m" "$(echo "$m / $(kymmenes "$3" 1)" | bc -l)" \
-      "$p" "$(echo "$p / $(kymmenes "$3" 3)" | bc -l)"
-  fi
-}
-kymmenesrivi "bare window" "$tmp/bare"
-kymmenesrivi "second start (main)" "$tmp/second" "$tmp/bare"
-kymmenesrivi "classroom folder (main)" "$tmp/class" "$tmp/bare"
-kymmenesrivi "bare window, seeding pass" "$tmp/bare1"
-kymmenesrivi "first start (seed, prompt)" "$tmp/first" "$tmp/bare1"
