@@ -16,7 +16,7 @@ laske() {
   local nimi=$1 otsikko=$2; shift 2
   (cd "$toinen/.local/share/sormeri" &&
     HOME="$toinen" valgrind --tool=callgrind --dump-before=xcb_map_window \
-      --callgrind-out-file="$tmp/$nimi" "$@" >/dev/null 2>&1) &
+      --callgrind-out-file="$tmp/$nimi" "$@" >/dev/null 2>&1) 2>/dev/null &
   local pid=$!
   xdotool search --sync --onlyvisible --name "$otsikko" >/dev/null
   pkill -TERM -f "callgrind-out-file=$tmp/$nimi" || true
